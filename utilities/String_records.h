@@ -3,6 +3,8 @@
 #ifndef MOX_UTILITIES_STRING_RECORDS_H
 #define MOX_UTILITIES_STRING_RECORDS_H
 
+#include <cstddef>
+
 #include "utilities/String.h"
 
 // The text before the first sep; rest receives the text after it ("" and
@@ -17,5 +19,9 @@ String last_record(const String& s, char sep, String& tail);
 // characters (est_lc) or one other character. *rest receives what follows
 // the token (rest may be null).
 String next_Stringtoken(const String& s, char sep, String* rest);
+// As next_Stringtoken on the text of s from *position on, without copying
+// the rest: answers the token and moves *position just past it (to the end
+// of s when only separators are left).
+String next_Stringtoken_at(const String& s, char sep, size_t* position);
 
 #endif
