@@ -75,6 +75,13 @@ TEST_F(InDirectory, CurrentDirectoryOfAnyLength) {
   EXPECT_EQ(current, deep.string());
 }
 
+TEST_F(InDirectory, CurrentDirectoryThatNoLongerExists) {
+  ASSERT_TRUE(fs::create_directory(root_ / "gone"));
+  fs::current_path(root_ / "gone");
+  ASSERT_EQ(rmdir((root_ / "gone").c_str()), 0);
+  EXPECT_EQ(my_current_directory(), "");
+}
+
 TEST_F(InDirectory, CurrentDirectoryTurnsBackslashesToSlashes) {
   ASSERT_TRUE(fs::create_directory(root_ / "a\\b"));
   fs::current_path(root_ / "a\\b");
