@@ -20,8 +20,8 @@ bool readable(int fd, int ms) {
 
 }  // namespace
 
-void bound(SOCK* rec) {
-  timeval limit{kWaitMs / 1000, (kWaitMs % 1000) * 1000};
+void bound(SOCK* rec, int ms) {
+  timeval limit{ms / 1000, (ms % 1000) * 1000};
   setsockopt(rec->sock, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   setsockopt(rec->sock, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
 }

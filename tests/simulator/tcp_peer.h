@@ -13,9 +13,10 @@ namespace mox_test {
 // Time bound of every wait of the tests, in milliseconds.
 constexpr int kWaitMs = 5000;
 
-// Gives the record's socket a receive and send time-out, so that a test
-// that waits for nothing fails instead of hanging.
-void bound(SOCK* rec);
+// Gives the record's socket a receive and send time-out of ms
+// milliseconds, so that a test that waits for nothing fails instead of
+// hanging (and a receive can be made to fail).
+void bound(SOCK* rec, int ms = kWaitMs);
 
 // One connection of the test's peer, closed by the destructor.
 class peer_connection {
