@@ -1,0 +1,103 @@
+#include "bdd/bdd_node.h"
+
+#include <unordered_map>
+
+#include "bdd/bddpp.h"
+#include "utilities/list_helpers.h"
+
+g_longlong bdd_node_signature(long var, int else_link_type, const bdd_node* then_node,
+                              const bdd_node* else_node) {
+  if (var < 0) return g_longlong(var);
+  // var << 20 within a signed 32-bit word, the bits beyond bit 31 lost.
+  const int32_t word = static_cast<int32_t>(static_cast<uint32_t>(var) << 20);
+  g_longlong s(static_cast<long>(word));
+  s = s | static_cast<unsigned long>(static_cast<uint32_t>(then_node->global_id));
+  s.lshift(20);
+  s = s | static_cast<unsigned long>(static_cast<uint32_t>(else_node->global_id));
+  s.lshift(1);
+  if (else_link_type == 1) s = s | 1UL;
+  return s;
+}
+
+bdd_node::bdd_node(bddpp_manager* manager, long global_id, long var_id, int ref_count,
+                   int else_link_type, bdd_node* then_node, bdd_node* else_node)
+    : manager(manager),
+      var_id(static_cast<int32_t>(var_id)),
+      global_id(static_cast<int32_t>(global_id)),
+      ref_count(ref_count),
+      else_link_type(else_link_type),
+      then_node(then_node),
+      else_node(else_node) {
+  if (var_id >= 0) {
+    support = set_union(then_node->support, else_node->support);
+    support.insert(var_id);
+    signature = bdd_node_signature(var_id, else_link_type, then_node, else_node);
+    if (manager) manager->Map_integrate(this);
+  } else if (var_id == -1) {
+    signature = g_longlong(-1L);
+  }
+}
+
+bdd_node::~bdd_node() {
+  if (var_id >= 0 && manager) manager->Map_suppress(this);
+}
+
+bool operator==(const bdd_node& a, const bdd_node& b) {
+  return a.var_id == b.var_id && a.else_link_type == b.else_link_type &&
+         a.then_node == b.then_node && a.else_node == b.else_node;
+}
+
+long bdd_node::var_index() const {
+  if (!manager) return -3;
+  if (var_id < 0) return var_id;
+  return manager->index_of_id[static_cast<size_t>(var_id)];
+}
+
+namespace {
+
+// Correctness of the structure below n, each node judged once; a node met
+// again while it is being judged (a cycle) is not correct.
+class correctness_check {
+ public:
+  int of(const bdd_node* n) {
+    const auto known = verdicts_.find(n);
+    if (known != verdicts_.end()) return known->second;
+    verdicts_[n] = 0;
+    const int verdict = judge(n);
+    verdicts_[n] = verdict;
+    return verdict;
+  }
+
+ private:
+  int judge(const bdd_node* n) {
+    const bddpp_manager* m = n->manager;
+    if (!m) return 0;
+    if (n->var_id < 0 || n->var_id >= m->var_count) return n->var_id == -1 ? 1 : 0;
+    if (!n->then_node || !n->else_node || n->then_node == n || n->else_node == n) return 0;
+    if (!child_fine(n, n->then_node) || !child_fine(n, n->else_node)) return 0;
+    return n->signature.value() >= 0 ? 1 : 0;
+  }
+
+  bool child_fine(const bdd_node* n, const bdd_node* child) {
+    if (child == n->manager->one_node) return true;
+    return n->var_index() < child->var_index() && of(child) == 1;
+  }
+
+  std::unordered_map<const bdd_node*, int> verdicts_;
+};
+
+}  // namespace
+
+int bdd_node::is_correct() const {
+  return correctness_check().of(this);
+}
+
+void bdd_node::Lustre_writing_node_used(int* used, bdd_node* terminal) {
+  if (mark) return;
+  used[global_id] = 1;
+  if (var_id != -1) {
+    if (then_node) then_node->Lustre_writing_node_used(used, terminal);
+    if (else_node) else_node->Lustre_writing_node_used(used, terminal);
+  }
+  mark = 1;
+}

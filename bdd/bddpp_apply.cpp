@@ -1,0 +1,120 @@
+// The conjunction and disjunction apply: the only operations of the
+// connectives that build nodes.
+#include <cstdlib>
+#include <iostream>
+
+#include "bdd/bdd_apply_memo.h"
+#include "bdd/bddpp.h"
+
+namespace {
+
+const char* apply_name(int absorbing) {
+  return absorbing < 0 ? "Bdd_and" : "Bdd_or";
+}
+
+}  // namespace
+
+bdd_node* bddpp_manager::Bdd_and(int a, bdd_node* x, int b, bdd_node* y, int& link) {
+  bdd_apply_memo memo;
+  return apply(-1, a, x, b, y, link, memo);
+}
+
+bdd_node* bddpp_manager::Bdd_or(int a, bdd_node* x, int b, bdd_node* y, int& link) {
+  bdd_apply_memo memo;
+  return apply(1, a, x, b, y, link, memo);
+}
+
+// absorbing is the link of the constant that decides the result alone: -1
+// (false) for the conjunction, +1 (true) for the disjunction. Every call adds
+// one reference to the node it returns. The then side is computed before the
+// else side, which fixes the creation order of the nodes and so their ids.
+bdd_node* bddpp_manager::apply(int absorbing, int a, bdd_node* x, int b, bdd_node* y, int& link,
+                               bdd_apply_memo& memo) {
+  if (!x || !y) {
+    std::cerr << "ERROR: call bddpp_manager::" << apply_name(absorbing) << "() with null reference"
+              << std::endl;
+    if (absorbing < 0) {
+      std::cerr << "Bdd_and(" << static_cast<const void*>(x) << "," << static_cast<const void*>(y)
+                << ")" << std::endl;
+    }
+    std::exit(1);
+  }
+  bdd_node* result = nullptr;
+  if (x == one_node || y == one_node || x == y) {
+    if (x == one_node) {
+      result = a == absorbing ? one_node : y;
+      link = a == absorbing ? absorbing : b;
+    } else if (y == one_node) {
+      result = b == absorbing ? one_node : x;
+      link = b == absorbing ? absorbing : a;
+    } else {
+      result = a == b ? y : one_node;
+      link = a == b ? b : absorbing;
+    }
+    ++result->ref_count;
+    return result;
+  }
+  if (memo.find(a, x, b, y, result, link)) {
+    ++result->ref_count;
+    return result;
+  }
+  const long ix = x->var_index();
+  const long iy = y->var_index();
+  long level = ix;
+  int then_link = 1;
+  int else_link = 1;
+  bdd_node* then_result = nullptr;
+  bdd_node* else_result = nullptr;
+  if (ix < iy) {
+    then_result = apply(absorbing, a, x->then_node, b, y, then_link, memo);
+    else_result = apply(absorbing, a * x->else_link_type, x->else_node, b, y, else_link, memo);
+  } else if (iy < ix) {
+    level = iy;
+    then_result = apply(absorbing, b, y->then_node, a, x, then_link, memo);
+    else_result = apply(absorbing, b * y->else_link_type, y->else_node, a, x, else_link, memo);
+  } else {
+    then_result = apply(absorbing, a, x->then_node, b, y->then_node, then_link, memo);
+    else_result = apply(absorbing, a * x->else_link_type, x->else_node, b * y->else_link_type,
+                        y->else_node, else_link, memo);
+  }
+  if (then_result == else_result && then_link == else_link) {
+    result = then_result;
+    link = then_link;
+  } else {
+    link = 1;
+    result = Find_or_create_bdd_node(level, then_link, else_link, then_result, else_result, link);
+    if (!result) std::exit(1);
+  }
+  ++result->ref_count;
+  if (result != one_node) {
+    const long r = result->var_index();
+    if (r < ix && r < iy) apply_order_failure(absorbing, a, x, b, y, link, result);
+  }
+  memo.store(a, x, b, y, result, link);
+  return result;
+}
+
+void bddpp_manager::apply_order_failure(int absorbing, int a, bdd_node* x, int b, bdd_node* y,
+                                        int link, bdd_node* result) {
+  std::cerr << "INTERNAL ERROR in " << apply_name(absorbing) << "(): result has an index ("
+            << result->var_index() << ") less than the operands (" << x->var_index() << ") and ("
+            << y->var_index() << ")!" << std::endl;
+  Bdd_global_clear_marks();
+  long next = Bdd_incremental_id(x, 0);
+  next = Bdd_incremental_id(y, next);
+  Bdd_incremental_id(result, next);
+  Bdd_clear_marks(x);
+  Bdd_clear_marks(y);
+  Bdd_clear_marks(result);
+  std::cerr << std::endl << std::endl;
+  const struct {
+    const char* title;
+    int link;
+    bdd_node* node;
+  } dumps[] = {{"x= ", a, x}, {"y=", b, y}, {"result=", link, result}};
+  for (const auto& dump : dumps) {
+    std::cerr << dump.title << (dump.link == -1 ? "NOT" : "") << std::endl;
+    Print_bdd_structure_loc(std::cerr, 5, dump.node);
+  }
+  std::exit(1);
+}

@@ -1,0 +1,116 @@
+// Three-valued evaluation on value arrays, and conversions between functions
+// and literal arrays.
+#include <cstdlib>
+#include <iostream>
+
+#include "bdd/bddpp.h"
+
+// The walk reads the nodes directly: it creates no handle, changes no count
+// and allocates nothing. It steps down along defined variables and recurses
+// only at a variable whose value is 2.
+int bddpp_manager::eval_node(int link, const bdd_node* n, const int* values) const {
+  for (;;) {
+    const long i = n->var_index();
+    if (i == -1) return link == 1 ? 1 : 0;
+    if (i < 0 || i >= var_count) {
+      std::cerr << "error in bddpp_manager::Bdd_eval(): unknown bdd type ..." << std::endl;
+      std::exit(1);
+    }
+    const int value = values[i];
+    if (value == 1) {
+      n = n->then_node;
+    } else if (value == 2) {
+      const int then_value = eval_node(link, n->then_node, values);
+      // An open then side leaves the result open whatever the else side gives.
+      if (then_value == 2) return 2;
+      const int else_value = eval_node(link * n->else_link_type, n->else_node, values);
+      return then_value == else_value ? then_value : 2;
+    } else {
+      link *= n->else_link_type;
+      n = n->else_node;
+    }
+  }
+}
+
+int bddpp_manager::Bdd_eval_for_literal(const bdd& f, const int* values) const {
+  if (!f.node()) {
+    std::cerr << "Error in bddpp_manager::Bdd_eval_for_literal(): bdd not initialized!"
+              << std::endl;
+    return 2;
+  }
+  if (refuse_foreign("Bdd_eval_for_literal", f)) return 2;
+  return eval_node(f.link_type(), f.node(), values);
+}
+
+bdd bddpp_manager::Literals_to_bdd(const int* literals) {
+  bdd product = Bdd_one();
+  for (int32_t i = 0; i < var_count; ++i) {
+    if (literals[i] == 0) {
+      product = Bdd_and(product, Bdd_not(Bdd_var_by_index(i)));
+    } else if (literals[i] == 1) {
+      product = Bdd_and(product, Bdd_var_by_index(i));
+    }
+  }
+  return product;
+}
+
+void bddpp_manager::Bdd_to_literals(const bdd& f, int* literals) {
+  Bdd_node_to_literals(f.link_type(), f.node(), literals);
+}
+
+void bddpp_manager::Bdd_node_to_literals(int link, bdd_node* node, int* literals) {
+  for (int32_t i = 0; i < var_count; ++i)
+    literals[i] = 2;
+  if (!node) {
+    std::cerr << "Warning: bddpp_manager::Bdd_node_to_literals() call with a NULL bdd node !"
+              << std::endl;
+    return;
+  }
+  if (refuse_foreign("Bdd_node_to_literals", node)) return;
+  if (node == one_node) {
+    if (link == 1) {
+      std::cerr << "ERROR in  bddpp_manager::Bdd_node_to_literals() :" << std::endl;
+      std::cerr << "constant 1 is not a literal ..." << std::endl;
+      std::exit(1);
+    }
+    return;
+  }
+  while (node != one_node) {
+    const long i = node->var_index();
+    if (node->then_node == one_node && node->else_node == one_node) {
+      literals[i] = link == 1 ? 1 : 0;
+      return;
+    }
+    if (node->then_node == one_node) {
+      literals[i] = 0;
+      link *= node->else_link_type;
+      node = node->else_node;
+    } else {
+      literals[i] = 1;
+      node = node->then_node;
+    }
+  }
+}
+
+bdd bddpp_manager::Minterm(int code, int n, const bdd* vars) {
+  if (code < 0) return Bdd_zero();
+  bdd product = Bdd_one();
+  for (int i = 0; i < n; ++i) {
+    product = Bdd_and(product, (code & 1) ? vars[i] : Bdd_not(vars[i]));
+    code >>= 1;
+  }
+  return product;
+}
+
+void bddpp_manager::Present_variables(const bdd& f, int* present) {
+  for (int32_t i = 0; i < var_count; ++i)
+    present[i] = 0;
+  for (const long id : set_of_id_depend_on(f))
+    present[index_of_id[static_cast<size_t>(id)]] = 1;
+}
+
+int bddpp_manager::Variable_awaited(const bdd& f, long index) {
+  if (index < 0 || index >= var_count) return 0;
+  const bdd_node* x = var_nodes[static_cast<size_t>(id_of_index[static_cast<size_t>(index)])];
+  return Bdd_node_depends_on(f.node(), x);
+}
