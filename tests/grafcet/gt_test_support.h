@@ -1,0 +1,63 @@
+// Helpers of the chart model tests: capture of the error stream and
+// reading of a chart text.
+#ifndef TESTS_GRAFCET_GT_TEST_SUPPORT_H
+#define TESTS_GRAFCET_GT_TEST_SUPPORT_H
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "grafcet/class_gt_parser.h"
+#include "grafcet/gt_lexer.h"
+#include "grafcet/gt_norm.h"
+
+// Collects what is written on std::cerr while it lives.
+class capture_cerr {
+ public:
+  capture_cerr() : ancien(std::cerr.rdbuf(tampon.rdbuf())) {}
+  ~capture_cerr() { std::cerr.rdbuf(ancien); }
+  capture_cerr(const capture_cerr&) = delete;
+  capture_cerr& operator=(const capture_cerr&) = delete;
+  std::string str() const { return tampon.str(); }
+
+ private:
+  std::ostringstream tampon;
+  std::streambuf* ancien;
+};
+
+// The outcome of reading one chart text.
+struct lecture_gt {
+  int resultat = -1;
+  std::string trace;    // trace lines and echoed bytes
+  std::string erreurs;  // what went to std::cerr
+  std::unique_ptr<tpen_fichier> chart;
+};
+
+inline lecture_gt lire_gt(const std::string& texte, int flag = 1) {
+  lecture_gt l;
+  std::istringstream in(texte);
+  std::ostringstream trace;
+  {
+    capture_cerr erreurs;
+    gtFlexLexer scanner(&in, &trace);
+    class_gt_parser parser;
+    parser.lexer = &scanner;
+    l.resultat = parser.parse(trace, flag);
+    l.chart.reset(parser.result);
+    l.erreurs = erreurs.str();
+  }
+  l.trace = trace.str();
+  return l;
+}
+
+// The text of a chart file of tests/data.
+inline std::string donnees(const std::string& nom) {
+  std::ifstream f(std::string(MOX_TEST_DATA_DIR) + "/" + nom);
+  std::ostringstream texte;
+  texte << f.rdbuf();
+  return texte.str();
+}
+
+#endif
