@@ -1,0 +1,144 @@
+// Prime, essential and single implicants, the cover type 2 (essential prime
+// implicants first) and the widening of prime implicants against an off-set.
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "bdd/bddpp.h"
+#include "bdd/tdd.h"
+
+int bddpp_manager::Bdd_prime_implicants(const bdd& f, bdd* products) {
+  std::vector<bdd> primes;
+  const int n = Bdd_prime_implicants(f, primes);
+  for (int i = 0; i < n; ++i)
+    products[i] = primes[static_cast<size_t>(i)];
+  return n;
+}
+
+int bddpp_manager::Bdd_prime_implicants(const bdd& f, std::vector<bdd>& products) {
+  products.clear();
+  if (Bdd_is_tautology(f)) {
+    products.push_back(f);
+    return 1;
+  }
+  Tdd tree(this, f);
+  return tree.Bdd_prime_implicants(products);
+}
+
+// The OR of every product of the list but the one at skip.
+bdd bddpp_manager::or_of_others(const std::vector<bdd>& products, size_t skip) {
+  bdd others = Bdd_zero();
+  for (size_t i = 0; i < products.size(); ++i) {
+    if (i != skip) others = Bdd_or(others, products[i]);
+  }
+  return others;
+}
+
+void bddpp_manager::Bdd_essential_implicants(const bdd& f, std::vector<bdd>& essential,
+                                             std::vector<bdd>& others) {
+  essential.clear();
+  others.clear();
+  std::vector<bdd> primes;
+  Bdd_prime_implicants(f, primes);
+  for (size_t i = 0; i < primes.size(); ++i) {
+    // A prime that the others cover is not essential.
+    (Bdd_equiv(or_of_others(primes, i), f) ? others : essential).push_back(primes[i]);
+  }
+}
+
+void bddpp_manager::Bdd_essential_implicants(const bdd& f, int* n_essential, bdd* essential,
+                                             int* n_others, bdd* others, int capacity) {
+  std::vector<bdd> essential_list;
+  std::vector<bdd> other_list;
+  Bdd_essential_implicants(f, essential_list, other_list);
+  if (essential_list.size() > static_cast<size_t>(capacity) ||
+      other_list.size() > static_cast<size_t>(capacity)) {
+    std::cerr << "Error in bddpp_manager::Bdd_essential_implicants(): more than " << capacity
+              << " implicants, the lists are cut" << std::endl;
+  }
+  const auto copy = [capacity](const std::vector<bdd>& list, int* n, bdd* out) {
+    const size_t kept = std::min(list.size(), static_cast<size_t>(capacity > 0 ? capacity : 0));
+    for (size_t i = 0; i < kept; ++i)
+      out[i] = list[i];
+    *n = static_cast<int>(kept);
+  };
+  copy(essential_list, n_essential, essential);
+  copy(other_list, n_others, others);
+}
+
+int bddpp_manager::Bdd_sop_2(const bdd& f, std::vector<bdd>& products) {
+  std::vector<bdd> essential;
+  std::vector<bdd> others;
+  Bdd_essential_implicants(f, essential, others);
+  products = essential;
+  bdd g = Bdd_zero();
+  for (const bdd& e : essential)
+    g = Bdd_or(g, e);
+  // Greedy passes: the first other prime disjoint from what is covered.
+  bool changed = true;
+  while (!Bdd_equiv(g, f) && changed) {
+    changed = false;
+    for (const bdd& o : others) {
+      if (Bdds_excl(g, o)) {
+        products.push_back(o);
+        g = Bdd_or(g, o);
+        changed = true;
+        break;
+      }
+    }
+  }
+  // Completion when a pass found nothing: any other prime that adds to g.
+  if (!changed) {
+    for (const bdd& o : others) {
+      if (Bdd_equiv(g, f)) break;
+      const bdd wider = Bdd_or(g, o);
+      if (wider != g) {
+        products.push_back(o);
+        g = wider;
+      }
+    }
+  }
+  return static_cast<int>(products.size());
+}
+
+bdd bddpp_manager::Bdd_one_implicant(const bdd& f) {
+  if (f.manager_ref() != this || !f.node() || f.node()->manager != this) {
+    std::cerr << "ERROR in bddpp_manager::Bdd_one_implicant():" << std::endl;
+    std::cerr << "   bdd : " << f << ", is not allocated or associated with a bad BDD manager..."
+              << std::endl;
+    std::exit(1);
+  }
+  if (Bdd_is_tautology(f)) return f;
+  const bdd x = Bdd_if(f);
+  if (Bdd_is_var(f)) return x;
+  if (Bdd_is_negvar(f)) return Bdd_not(x);
+  const bdd t = Bdd_then(f);
+  const bdd e = Bdd_else(f);
+  if (Bdd_is_one_tautologic(t)) return x;
+  if (Bdd_is_zero_tautologic(t)) return implicant_below(false, x, e);
+  if (Bdd_is_one_tautologic(e)) return Bdd_not(x);
+  if (Bdd_is_zero_tautologic(e)) return implicant_below(true, x, t);
+  if (e.node()->support.size() < t.node()->support.size()) return implicant_below(false, x, e);
+  return implicant_below(true, x, t);
+}
+
+// The literal of x (negated unless positive) AND one implicant of the
+// cofactor, which is computed first.
+bdd bddpp_manager::implicant_below(bool positive, const bdd& x, const bdd& cofactor) {
+  const bdd implicant = Bdd_one_implicant(cofactor);
+  return Bdd_and(positive ? x : Bdd_not(x), implicant);
+}
+
+bdd bddpp_manager::Bdd_simplify3(const bdd& f, const bdd& off, int) {
+  if (refuse_foreign("Bdd_simplify3", f, off)) return Bdd_zero();
+  if (!f.node() || Bdd_is_tautology(f)) return f;
+  std::vector<bdd> primes;
+  Bdd_prime_implicants(f, primes);
+  for (bdd& p : primes)
+    p = widen(p, off, set_of_id_depend_on(p), false);
+  bdd result = Bdd_zero();
+  for (const bdd& p : primes)
+    result = Bdd_or(result, p);
+  return result;
+}

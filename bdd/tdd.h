@@ -1,0 +1,43 @@
+// An unshared ternary decision tree of a function, from which every prime
+// implicant is collected.
+#ifndef MOX_BDD_TDD_H
+#define MOX_BDD_TDD_H
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "bdd/bdd_handle.h"
+
+class bddpp_manager;
+
+// At an inner node var is the top variable of the function the node was
+// built from; the subtrees are the trees of the then-cofactor, the
+// else-cofactor and their conjunction (the part that does not depend on var).
+// A leaf holds the constant in var and has no subtree. Trees are never
+// shared, so a tree can be exponentially larger than its BDD.
+class Tdd {
+ public:
+  Tdd(bddpp_manager* m, const bdd& f);
+  Tdd(const Tdd&) = delete;
+  Tdd& operator=(const Tdd&) = delete;
+
+  // Replaces products by the prime implicants of the tree's function, in the
+  // order of the depth-first walk (then, else, don't-care); returns their count.
+  int Bdd_prime_implicants(std::vector<bdd>& products);
+  // Collects the implicants of the subtree reached by the cube path into
+  // products[0 .. count - 1] and returns the new count: an implicant replaces
+  // the first stored product that implies it, or is appended. More than the
+  // manager's product limit ends the process.
+  int Bdd_implicants_loc(const bdd& path, int count, std::vector<bdd>& products);
+  void Print_bdd_structure(std::ostream& os) const;
+  void Print_bdd_structure_loc(std::ostream& os, int indent) const;
+
+  bddpp_manager* manager = nullptr;
+  bdd var;
+  std::unique_ptr<Tdd> then_tdd;
+  std::unique_ptr<Tdd> else_tdd;
+  std::unique_ptr<Tdd> dont_care_tdd;
+};
+
+#endif
