@@ -1,5 +1,6 @@
 #include "grafcet/lien_graphique.h"
 
+#include "grafcet/lien_unites.h"
 #include "grafcet/tpen_etape.h"
 #include "grafcet/tpen_transition.h"
 #include "utilities/list_helpers.h"
@@ -7,14 +8,6 @@
 namespace {
 
 constexpr long BORNE_COORDONNEES = 1L << 30;  // coordinates lie in [0, 2^30)
-constexpr long ECART_BARRE = 10;
-constexpr long ECART_ELEMENT = 20;
-constexpr long ECART_DETOUR = 20;
-
-tpe_graphique route(std::initializer_list<long> c) {
-  const std::list<long> l(c);
-  return tpe_graphique(&l);
-}
 
 }  // namespace
 
@@ -82,7 +75,7 @@ void lien_graphique::lissage_simple_trait() {
     if (e->line_nb_coords() <= 4)
       e->update_first_y(y);
     else
-      e->change_line(route({x, y, e->last_x(), e->last_y()}));
+      e->change_line(tpe_graphique({x, y, e->last_x(), e->last_y()}));
   }
 }
 
@@ -91,28 +84,29 @@ void lien_graphique::lissage_simple_trait() {
 // normally lies on (-1 above, +1 below).
 void lien_graphique::add_sublink(int sorte, int s, int sx, int sy, int t, int tx, int ty) {
   const long d = sorte == 1 ? -1 : 1;
-  const long SX = 20L * sx, SY = 20L * sy, TX = 20L * tx, TY = 20L * ty;
+  const long u = LIEN_UNITES_PAR_GRILLE;
+  const long SX = u * sx, SY = u * sy, TX = u * tx, TY = u * ty;
   const long c =
       static_cast<long>(tx) + 1 < sx ? static_cast<long>(sx) - 1 : static_cast<long>(tx) - 1;
   conv = sorte;
   const int sens_etape = sorte == 1 ? SENS_FROM : SENS_TO;
   const int sens_transition = sorte == 1 ? SENS_TO : SENS_FROM;
   if (liens_elem.empty()) {
-    y = TY + d * ECART_BARRE;
-    const tpe_graphique r = route({TX, y, TX, TY});
-    liens_elem.emplace_back(SOUSLIEN_TRANSITION, sens_transition, t, &r);
+    y = TY + d * LIEN_ECART_BARRE;
+    const tpe_graphique vers_transition{TX, y, TX, TY};
+    liens_elem.emplace_back(SOUSLIEN_TRANSITION, sens_transition, t, &vers_transition);
   }
   const long Y = y;
-  const long bend = Y + d * ECART_BARRE;
-  const long pres = SY - d * ECART_ELEMENT;
+  const long bend = Y + d * LIEN_ECART_BARRE;
+  const long pres = SY - d * LIEN_ECART_ELEMENT;
   tpe_graphique r;
   if (d * (SY - Y) >= 0)
-    r = route({SX, Y, SX, SY});
+    r = tpe_graphique({SX, Y, SX, SY});
   else if (liens_elem.size() == 1)
-    r = route({TX, Y, TX, bend, 20 * c, bend, 20 * c, pres, SX, pres, SX, SY});
+    r = tpe_graphique({TX, Y, TX, bend, u * c, bend, u * c, pres, SX, pres, SX, SY});
   else
-    r = route(
-        {SX, Y, SX, bend, SX - ECART_DETOUR, bend, SX - ECART_DETOUR, pres, SX, pres, SX, SY});
+    r = tpe_graphique({SX, Y, SX, bend, SX - LIEN_ECART_DETOUR, bend, SX - LIEN_ECART_DETOUR, pres,
+                       SX, pres, SX, SY});
   liens_elem.emplace_back(SOUSLIEN_ETAPE, sens_etape, s, &r);
   update_double_trait();
 }

@@ -3,21 +3,9 @@
 #include <iostream>
 #include <list>
 
+#include "grafcet/lien_unites.h"
 #include "grafcet/tpen_etape.h"
 #include "grafcet/tpen_transition.h"
-
-namespace {
-
-constexpr long ECART_BARRE = 10;
-constexpr long ECART_ELEMENT = 20;
-constexpr long ECART_DETOUR = 20;
-
-tpe_graphique route(std::initializer_list<long> c) {
-  const std::list<long> l(c);
-  return tpe_graphique(&l);
-}
-
-}  // namespace
 
 lien_graphique_elem::lien_graphique_elem(int type_, int sens_, int ident_,
                                          const tpe_graphique* line_)
@@ -46,15 +34,15 @@ void lien_graphique_elem::update_last_y(long y, int simple) {
   if (suit) {
     line.update_last_y_and_co(y, sens);
   } else if (detour) {
-    const long bx = fx - ECART_DETOUR;
-    const long hy = y - d * ECART_ELEMENT;
+    const long bx = fx - LIEN_ECART_DETOUR;
+    const long hy = y - d * LIEN_ECART_ELEMENT;
     if (simple == 1)
-      line = route({bx, fy, bx, hy, fx, hy, fx, y});
+      line = tpe_graphique({bx, fy, bx, hy, fx, hy, fx, y});
     else
-      line = route(
-          {fx, fy, fx, fy + d * ECART_BARRE, bx, fy + d * ECART_BARRE, bx, hy, fx, hy, fx, y});
+      line = tpe_graphique({fx, fy, fx, fy + d * LIEN_ECART_BARRE, bx, fy + d * LIEN_ECART_BARRE,
+                            bx, hy, fx, hy, fx, y});
   } else {
-    line = route({lx, fy, lx, y});
+    line = tpe_graphique({lx, fy, lx, y});
   }
 }
 
@@ -77,7 +65,7 @@ int lien_graphique_elem::update_deplacements(const tpen_etape* etapes, int nbr_e
     gx = etapes[ident].mon_xpos();
     gy = etapes[ident].mon_ypos();
   }
-  const long tx = 20 * gx, ty = 20 * gy;
+  const long tx = LIEN_UNITES_PAR_GRILLE * gx, ty = LIEN_UNITES_PAR_GRILLE * gy;
   if (last_x() == tx && last_y() == ty) return 0;
   update_last_x(tx);
   update_last_y(ty, simple);

@@ -2,18 +2,8 @@
 
 #include <iostream>
 
+#include "grafcet/lien_unites.h"
 #include "utilities/list_helpers.h"
-
-namespace {
-
-// Bar to first bend, bend to element centre, and the nearest a dragged
-// horizontal segment may come to a step's or a transition's centre.
-constexpr long ECART_BARRE = 10;
-constexpr long ECART_ELEMENT = 20;
-constexpr long MARGE_ETAPE = 15;
-constexpr long MARGE_TRANSITION = 5;
-
-}  // namespace
 
 tpe_graphique::tpe_graphique(const std::list<long>* c) {
   if (c) coords = *c;
@@ -56,13 +46,13 @@ void tpe_graphique::update_first_y_and_co(long y, int sens) {
   if (nb_coords() < 5) return;
   const long y2 = coord(4);
   if (sens == SENS_FROM) {
-    if (y2 > y - ECART_BARRE) {
-      set_coord(4, y - ECART_BARRE);
-      set_coord(6, y - ECART_BARRE);
+    if (y2 > y - LIEN_ECART_BARRE) {
+      set_coord(4, y - LIEN_ECART_BARRE);
+      set_coord(6, y - LIEN_ECART_BARRE);
     }
-  } else if (y2 < y + ECART_BARRE) {
-    set_coord(4, y + ECART_BARRE);
-    set_coord(6, y + ECART_BARRE);
+  } else if (y2 < y + LIEN_ECART_BARRE) {
+    set_coord(4, y + LIEN_ECART_BARRE);
+    set_coord(6, y + LIEN_ECART_BARRE);
   }
 }
 
@@ -72,13 +62,13 @@ void tpe_graphique::update_last_y_and_co(long y, int sens) {
   if (n < 5) return;
   const long avant = coord(n - 2);
   if (sens == SENS_TO) {
-    if (avant > y - ECART_ELEMENT) {
-      set_coord(n - 2, y - ECART_ELEMENT);
-      set_coord(n - 4, y - ECART_ELEMENT);
+    if (avant > y - LIEN_ECART_ELEMENT) {
+      set_coord(n - 2, y - LIEN_ECART_ELEMENT);
+      set_coord(n - 4, y - LIEN_ECART_ELEMENT);
     }
-  } else if (avant < y + ECART_ELEMENT) {
-    set_coord(n - 2, y + ECART_ELEMENT);
-    set_coord(n - 4, y + ECART_ELEMENT);
+  } else if (avant < y + LIEN_ECART_ELEMENT) {
+    set_coord(n - 2, y + LIEN_ECART_ELEMENT);
+    set_coord(n - 4, y + LIEN_ECART_ELEMENT);
   }
 }
 
@@ -104,7 +94,7 @@ int tpe_graphique::update_segment(int seg, long x, long y, long ref_y, int type,
   }
   if (y1 == y2) {
     if (y1 == y) return 0;
-    const long marge = type == 0 ? MARGE_ETAPE : MARGE_TRANSITION;
+    const long marge = type == 0 ? LIEN_MARGE_ETAPE : LIEN_MARGE_TRANSITION;
     const bool permis =
         (sens == SENS_FROM && y >= ref_y + marge) || (sens == SENS_TO && y <= ref_y - marge);
     if (permis) {

@@ -4,6 +4,7 @@
 #ifndef GRAFCET_TPE_GRAPHIQUE_H
 #define GRAFCET_TPE_GRAPHIQUE_H
 
+#include <initializer_list>
 #include <list>
 #include <ostream>
 
@@ -15,6 +16,7 @@ class tpe_graphique {
  public:
   tpe_graphique() = default;
   explicit tpe_graphique(const std::list<long>* coords);
+  tpe_graphique(std::initializer_list<long> coords) : coords(coords) {}
 
   friend bool operator==(const tpe_graphique& a, const tpe_graphique& b) {
     return a.coords == b.coords;
