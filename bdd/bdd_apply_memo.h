@@ -6,7 +6,7 @@
 #define MOX_BDD_BDD_APPLY_MEMO_H
 
 #include <cstddef>
-#include <unordered_map>
+#include <vector>
 
 class bdd_node;
 
@@ -16,23 +16,21 @@ class bdd_apply_memo {
   void store(int a, const bdd_node* x, int b, const bdd_node* y, bdd_node* node, int link);
 
  private:
-  struct key {
-    const bdd_node* x;
-    const bdd_node* y;
-    int links;
-    bool operator==(const key& o) const { return x == o.x && y == o.y && links == o.links; }
-  };
-  struct key_hash {
-    std::size_t operator()(const key& k) const;
-  };
-  struct result {
-    bdd_node* node;
-    int link;
+  // An open-addressing table; a slot without x is free.
+  struct slot {
+    const bdd_node* x = nullptr;
+    const bdd_node* y = nullptr;
+    int links = 0;
+    int link = 0;
+    bdd_node* node = nullptr;
   };
   // Both operations are symmetric: the operands are stored in address order.
-  static key make_key(int a, const bdd_node* x, int b, const bdd_node* y);
+  static slot make_key(int a, const bdd_node* x, int b, const bdd_node* y);
+  std::size_t home_of(const slot& key) const;
+  void grow();
 
-  std::unordered_map<key, result, key_hash> results_;
+  std::vector<slot> slots_;
+  std::size_t used_ = 0;
 };
 
 #endif

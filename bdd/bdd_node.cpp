@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "bdd/bddpp.h"
-#include "utilities/list_helpers.h"
 
 g_longlong bdd_node_signature(long var, int else_link_type, const bdd_node* then_node,
                               const bdd_node* else_node) {
@@ -29,8 +28,7 @@ bdd_node::bdd_node(bddpp_manager* manager, long global_id, long var_id, int ref_
       then_node(then_node),
       else_node(else_node) {
   if (var_id >= 0) {
-    support = set_union(then_node->support, else_node->support);
-    support.insert(var_id);
+    support = bdd_support::union_of(then_node->support, else_node->support, this->var_id);
     signature = bdd_node_signature(var_id, else_link_type, then_node, else_node);
     if (manager) manager->Map_integrate(this);
   } else if (var_id == -1) {

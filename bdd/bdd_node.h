@@ -3,8 +3,7 @@
 #define MOX_BDD_BDD_NODE_H
 
 #include <cstdint>
-#include <set>
-
+#include "bdd/bdd_support.h"
 #include "bdd/g_longlong.h"
 
 class bddpp_manager;
@@ -34,7 +33,7 @@ class bdd_node {
   bddpp_manager* manager = nullptr;
   g_longlong signature = g_longlong(-3L);
   int32_t var_id = -3;
-  std::set<long> support;
+  bdd_support support;
   long incremental_id = 0;
   int32_t global_id = 0;
   int mark = 0;

@@ -68,7 +68,7 @@ bdd bddpp_manager::Bdd_follow_assoc(const bdd& f, int* found) {
   } else {
     // The support is taken before any substitution: variables brought in by
     // an association are not expanded again.
-    const std::set<long> ids = f.node()->support;
+    const std::set<long> ids = set_of_id_depend_on(f);
     for (const long id : ids) {
       const bdd v = Bdd_var_by_id(id);
       const bdd a = association(static_cast<int32_t>(id));

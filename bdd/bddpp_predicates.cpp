@@ -79,7 +79,7 @@ std::set<long> bddpp_manager::set_of_id_depend_on(const bdd& f) const {
               << std::endl;
     return std::set<long>();
   }
-  return f.node() ? f.node()->support : std::set<long>();
+  return f.node() ? f.node()->support.as_set() : std::set<long>();
 }
 
 std::set<long> bddpp_manager::set_of_index_depend_on(const bdd& f) const {

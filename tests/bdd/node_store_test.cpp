@@ -22,8 +22,21 @@ TEST(NodeStore, VariableNodeSignatures) {
   EXPECT_EQ(os.str(), "-1 *2E32 + 4294967295");
   EXPECT_EQ(a->global_id, 2);
   EXPECT_EQ(b->global_id, 3);
-  EXPECT_EQ(a->support, (std::set<long>{0}));
+  EXPECT_EQ(a->support.as_set(), (std::set<long>{0}));
   EXPECT_TRUE(m.Bdd_node_one()->support.empty());
+}
+
+TEST(NodeStore, SupportIsTheUnionOfTheChildrenAndTheVariable) {
+  const bdd_support none;
+  const bdd_support four = bdd_support::union_of(none, none, 4);
+  const bdd_support one_four = bdd_support::union_of(four, none, 1);
+  const bdd_support u = bdd_support::union_of(one_four, bdd_support::union_of(four, none, 9), 2);
+  EXPECT_EQ(u.as_set(), (std::set<long>{1, 2, 4, 9}));
+  EXPECT_EQ(u.size(), 4u);
+  EXPECT_EQ(u.count(4), 1u);
+  EXPECT_EQ(u.count(3), 0u);
+  EXPECT_EQ(bdd_support::union_of(u, four, 4), u);
+  EXPECT_TRUE(none.empty());
 }
 
 TEST(NodeStore, SignatureLayout) {
@@ -65,7 +78,7 @@ TEST(NodeStore, FindOrCreateReturnsTheSameNodeAndCounts) {
   EXPECT_EQ(n->ref_count, 1);
   EXPECT_EQ(b->ref_count, 2);
   EXPECT_EQ(c->ref_count, 2);
-  EXPECT_EQ(n->support, (std::set<long>{0, 1, 2}));
+  EXPECT_EQ(n->support.as_set(), (std::set<long>{0, 1, 2}));
   link = 1;
   EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, b, c, link), n);
   EXPECT_EQ(n->ref_count, 2);
