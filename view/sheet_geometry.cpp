@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "grafcet/lien_unites.h"
+
 namespace {
 
 // Bound of what is handed to the toolkit: a coordinate plus a size still fits an int.
@@ -37,10 +39,10 @@ int64_t sheet_geometry::grid_y(int64_t gy) const {
 }
 
 int64_t sheet_geometry::twentieths(int64_t l) const {
-  return clamp_wide(static_cast<__int128>(s) * l / 20);
+  return clamp_wide(static_cast<__int128>(s) * l / LIEN_UNITES_PAR_GRILLE);
 }
 
 int64_t sheet_geometry::bar_left(int64_t bx, int64_t w) const {
   const __int128 wide_s = s;
-  return clamp_wide((wide_s * bx - (wide_s * w) / 2) / 20 - h);
+  return clamp_wide((wide_s * bx - (wide_s * w) / 2) / LIEN_UNITES_PAR_GRILLE - h);
 }

@@ -55,7 +55,7 @@ sheet_geometry visugrafcet::geometry() const {
   return g;
 }
 
-chart_pen visugrafcet::pen() {
+chart_pen visugrafcet::pen() const {
   return chart_pen(clip, scale2font_size(scale));
 }
 

@@ -92,7 +92,7 @@ class visugrafcet : public tpen_fichier {
  private:
   // Placement of the chart at the current scale, scroll offsets and sheet position.
   sheet_geometry geometry() const;
-  chart_pen pen();
+  chart_pen pen() const;
 
   // The element at a table position, null outside the table.
   const tpen_etape* step_at(int i) const;

@@ -115,11 +115,15 @@ TEST_F(Sheet, EventDispatch) {
   }
 }
 
-// Answering 1 to a press makes the sheet the widget that gets the drag and the release.
-TEST_F(Sheet, PressThroughTheToolkit) {
+// Answering 1 to a press makes the sheet the widget that gets the drag and the release;
+// answering 0 to an entry keeps it from becoming the widget below the pointer, so that every
+// pointer move over it enters it again.
+TEST_F(Sheet, EventsThroughTheToolkit) {
   ASSERT_TRUE(mox_test::show_and_wait(*window));
   Fl::e_x = 100;
   Fl::e_y = 200;
+  Fl::handle(FL_MOVE, window.get());
+  EXPECT_EQ(Fl::belowmouse(), window.get());
   Fl::handle(FL_PUSH, window.get());
   EXPECT_EQ(Fl::pushed(), sheet);
   Fl::handle(FL_RELEASE, window.get());
