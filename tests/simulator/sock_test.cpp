@@ -136,13 +136,14 @@ constexpr int kClosedPort = -1000000;
 constexpr int kBusyPort = -2000000;
 
 struct ClientFailure {
+  std::string title;
   std::string host;
   int port;
   std::string message;
 };
 
 void PrintTo(const ClientFailure& c, std::ostream* os) {
-  *os << c.host.substr(0, 20) << ":" << c.port << " -> " << c.message.substr(0, 40);
+  *os << c.title;
 }
 
 class SockClientFailure : public Sock, public ::testing::WithParamInterface<ClientFailure> {};
@@ -157,16 +158,19 @@ TEST_P(SockClientFailure, ShowsWhyAndGivesNoRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SockClientFailure,
     ::testing::Values(
-        ClientFailure{"127.0.0.1", kClosedPort, "cannot set connexion"},
-        ClientFailure{"", 3000, "unknown or misspelled host name `'"},
+        ClientFailure{"nothing_listens", "127.0.0.1", kClosedPort, "cannot set connexion"},
+        ClientFailure{"empty_host", "", 3000, "unknown or misspelled host name `'"},
         // A host name longer than any DNS label fails before any query, and
         // the message holds all of it.
-        ClientFailure{std::string(200, 'h'), 3000,
+        ClientFailure{"long_host", std::string(200, 'h'), 3000,
                       "unknown or misspelled host name `" + std::string(200, 'h') + "'"},
-        ClientFailure{"127.0.0.1", 0, "port number 0 out of range (1..65535)"},
-        ClientFailure{"127.0.0.1", -80, "port number -80 out of range (1..65535)"},
-        ClientFailure{"127.0.0.1", 65536, "port number 65536 out of range (1..65535)"},
-        ClientFailure{"127.0.0.1", 70000, "port number 70000 out of range (1..65535)"}));
+        ClientFailure{"port_0", "127.0.0.1", 0, "port number 0 out of range (1..65535)"},
+        ClientFailure{"negative_port", "127.0.0.1", -80, "port number -80 out of range (1..65535)"},
+        ClientFailure{"port_65536", "127.0.0.1", 65536,
+                      "port number 65536 out of range (1..65535)"},
+        ClientFailure{"port_70000", "127.0.0.1", 70000,
+                      "port number 70000 out of range (1..65535)"}),
+    [](const auto& info) { return info.param.title; });
 
 TEST_F(Sock, ANullHostIsAnUnknownHost) {
   EXPECT_EQ(SOCK_make_client(nullptr, 3000), nullptr);
@@ -224,12 +228,13 @@ TEST_F(Sock, ServerAndAcceptLeaveNoDescriptorOpen) {
 }
 
 struct ServerFailure {
+  std::string title;
   int port;
   std::string message;
 };
 
 void PrintTo(const ServerFailure& c, std::ostream* os) {
-  *os << c.port << " -> " << c.message;
+  *os << c.title;
 }
 
 class SockServerFailure : public Sock, public ::testing::WithParamInterface<ServerFailure> {};
@@ -242,9 +247,11 @@ TEST_P(SockServerFailure, ShowsWhyAndGivesNoRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SockServerFailure,
-    ::testing::Values(ServerFailure{kBusyPort, "Cannot create socket"},
-                      ServerFailure{65536, "port number 65536 out of range (0..65535)"},
-                      ServerFailure{-2, "port number -2 out of range (0..65535)"}));
+    ::testing::Values(ServerFailure{"port_in_use", kBusyPort, "Cannot create socket"},
+                      ServerFailure{"port_65536", 65536,
+                                    "port number 65536 out of range (0..65535)"},
+                      ServerFailure{"negative_port", -2, "port number -2 out of range (0..65535)"}),
+    [](const auto& info) { return info.param.title; });
 
 TEST_F(Sock, AcceptOnAConnectionThatDoesNotListenFails) {
   peer_connection peer;
