@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace mox_test {
@@ -63,6 +64,44 @@ Fl_Window* front_window() {
   return Fl::first_window();
 }
 
+// Windows shown at the last tick, and those shown at the last two ticks. A
+// step acts only on a window of the second kind: the toolkit may run a tick
+// while a window is still being shown (a dialog's show() can process events
+// before it gives the focus), and acting then would be undone by the rest of
+// that show().
+std::vector<Fl_Window*> g_shown_last_tick;
+std::vector<Fl_Window*> g_settled;
+
+bool contains(const std::vector<Fl_Window*>& windows, const Fl_Window* w) {
+  for (const Fl_Window* x : windows) {
+    if (x == w) return true;
+  }
+  return false;
+}
+
+void note_tick() {
+  std::vector<Fl_Window*> now = shown_windows();
+  g_settled.clear();
+  for (Fl_Window* w : now) {
+    if (contains(g_shown_last_tick, w)) g_settled.push_back(w);
+  }
+  g_shown_last_tick = std::move(now);
+}
+
+Fl_Window* settled(Fl_Window* w) {
+  return w && contains(g_settled, w) ? w : nullptr;
+}
+
+Fl_Window* settled_window(const std::string& title) {
+  return settled(shown_window(title));
+}
+
+// A settled file chooser: its show() ends by giving its name field the focus.
+Fl_Window* settled_chooser(const std::string& title) {
+  Fl_Window* w = settled_window(title);
+  return w && Fl::focus() && Fl::focus()->window() == w ? w : nullptr;
+}
+
 }  // namespace
 
 GuiScript::GuiScript(double time_bound_seconds, double tick_seconds)
@@ -80,6 +119,8 @@ GuiScript& GuiScript::then(const std::string& what, GuiStep step) {
 void GuiScript::start() {
   if (armed_ || finished()) return;
   armed_ = true;
+  g_shown_last_tick.clear();
+  g_settled.clear();
   elapsed_ = now_seconds();
   Fl::add_timeout(tick_, &GuiScript::tick, this);
 }
@@ -90,6 +131,10 @@ void GuiScript::tick(void* self) {
 
 void GuiScript::run_tick() {
   const double spent = now_seconds() - elapsed_;
+  // Re-arm first: a step may start a nested event loop, in which the next
+  // ticks still watch the time bound. The ticks go on after the last step
+  // until the script goes, so that a loop that does not end is caught too.
+  Fl::repeat_timeout(tick_, &GuiScript::tick, this);
   if (timed_out_) {
     if (spent > time_bound_ + kGraceSeconds) {
       std::fprintf(stderr,
@@ -101,28 +146,30 @@ void GuiScript::run_tick() {
     }
     for (Fl_Window* w : shown_windows())
       w->hide();
-    Fl::repeat_timeout(tick_, &GuiScript::tick, this);
     return;
   }
   if (spent > time_bound_) {
     timed_out_ = true;
-    ADD_FAILURE() << "GUI script timed out after " << time_bound_ << " s at step " << next_ + 1
-                  << ": " << steps_[next_].what;
+    std::string windows;
+    for (Fl_Window* w : shown_windows()) {
+      windows += std::string(" \"") + (w->label() ? w->label() : "") + "\"";
+    }
+    ADD_FAILURE() << "GUI script timed out after " << time_bound_ << " s "
+                  << (finished()
+                          ? std::string("after its last step")
+                          : "at step " + std::to_string(next_ + 1) + ": " + steps_[next_].what)
+                  << "; shown windows:" << (windows.empty() ? " none" : windows);
     for (Fl_Window* w : shown_windows())
       w->hide();
-    Fl::repeat_timeout(tick_, &GuiScript::tick, this);
     return;
   }
-  // Re-arm first: a step may start a nested event loop, in which the next
-  // ticks still watch the time bound.
-  Fl::repeat_timeout(tick_, &GuiScript::tick, this);
+  note_tick();
   static bool in_step = false;
-  if (in_step) return;
+  if (in_step || finished()) return;
   in_step = true;
   const bool acted = steps_[next_].step();
   in_step = false;
   if (acted) ++next_;
-  if (finished()) Fl::remove_timeout(&GuiScript::tick, this);
 }
 
 std::vector<Fl_Window*> shown_windows() {
@@ -164,7 +211,7 @@ bool shown_label(const std::string& label) {
 GuiStep press(const std::string& label) {
   return [label] {
     Fl_Widget* b = shown_button(label);
-    if (!b) return false;
+    if (!b || !settled(b->top_window())) return false;
     b->do_callback();
     return true;
   };
@@ -172,7 +219,7 @@ GuiStep press(const std::string& label) {
 
 GuiStep press_in(const std::string& title, const std::string& label) {
   return [title, label] {
-    Fl_Window* w = shown_window(title);
+    Fl_Window* w = settled_window(title);
     Fl_Widget* b = w ? button_in(w, label) : nullptr;
     if (!b) return false;
     b->do_callback();
@@ -183,7 +230,7 @@ GuiStep press_in(const std::string& title, const std::string& label) {
 GuiStep type_text(const std::string& text) {
   return [text] {
     Fl_Input_* input = front_input();
-    if (!input) return false;
+    if (!input || !settled(input->top_window())) return false;
     input->value(text.c_str());
     return true;
   };
@@ -191,7 +238,7 @@ GuiStep type_text(const std::string& text) {
 
 GuiStep close_window(const std::string& title) {
   return [title] {
-    Fl_Window* w = shown_window(title);
+    Fl_Window* w = settled_window(title);
     if (!w) return false;
     Fl::handle(FL_CLOSE, w);
     return true;
@@ -200,7 +247,7 @@ GuiStep close_window(const std::string& title) {
 
 GuiStep close_front_window() {
   return [] {
-    Fl_Window* w = front_window();
+    Fl_Window* w = settled(front_window());
     if (!w) return false;
     Fl::handle(FL_CLOSE, w);
     return true;
@@ -209,18 +256,32 @@ GuiStep close_front_window() {
 
 GuiStep choose_file(const std::string& title, const std::string& path) {
   return [title, path] {
-    Fl_Window* w = shown_window(title);
+    Fl_Window* w = settled_chooser(title);
     Fl_Input_* input = w ? input_in(w) : nullptr;
-    Fl_Widget* ok = w ? button_in(w, "OK") : nullptr;
+    Fl_Widget* ok =
+        w ? find_in(w,
+                    [](Fl_Widget* o) {
+                      return dynamic_cast<Fl_Button*>(o) && label_is(o, "OK") && o->visible_r();
+                    })
+          : nullptr;
     if (!input || !ok) return false;
+    // The name goes straight into the chooser's name field, and OK is made
+    // active as typing a name would.
     input->value(path.c_str());
+    ok->activate();
     ok->do_callback();
     return true;
   };
 }
 
 GuiStep cancel_file_chooser(const std::string& title) {
-  return press_in(title, "Cancel");
+  return [title] {
+    Fl_Window* w = settled_chooser(title);
+    Fl_Widget* b = w ? button_in(w, "Cancel") : nullptr;
+    if (!b) return false;
+    b->do_callback();
+    return true;
+  };
 }
 
 GuiStep wait_until(std::function<bool()> condition) {

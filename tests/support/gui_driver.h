@@ -20,12 +20,14 @@ namespace mox_test {
 using GuiStep = std::function<bool()>;
 
 // A list of steps run in order, one attempt per tick, from a repeating
-// toolkit timeout. The script starts ticking at start() and stops by itself
-// after its last step. When the time bound passes first, the test gets a
-// failure naming the pending step, every shown window is hidden (which ends
-// the toolkit's modal dialogs and the polling loops that watch their window),
-// and if the code under test is still looping a few seconds later the process
-// ends with status 1 rather than hang.
+// toolkit timeout. The script starts ticking at start() and ticks until it is
+// destroyed, so declare it in the scope of the blocking call. When the time
+// bound passes while the toolkit still runs a loop (before or after the last
+// step), the test gets a failure naming the pending step and the shown
+// windows, every shown window is hidden (which ends the toolkit's modal
+// dialogs and the polling loops that watch their window), and if the code
+// under test is still looping a few seconds later the process ends with
+// status 1 rather than hang.
 class GuiScript {
  public:
   explicit GuiScript(double time_bound_seconds = 20.0, double tick_seconds = 0.02);

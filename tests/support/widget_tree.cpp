@@ -1,5 +1,6 @@
 #include "tests/support/widget_tree.h"
 
+#include <FL/Fl_Browser_.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Widget.H>
 #include <cxxabi.h>
@@ -13,12 +14,14 @@ namespace mox_test {
 
 namespace {
 
-void collect(const Fl_Widget& w, int depth, std::vector<WidgetRow>& rows) {
+void collect(const Fl_Widget& w, int depth, int max_depth, std::vector<WidgetRow>& rows) {
   rows.push_back(widget_row(w, depth));
+  if (depth == max_depth || dynamic_cast<const Fl_Browser_*>(&w)) return;
   const Fl_Group* group = const_cast<Fl_Widget&>(w).as_group();
   if (!group) return;
-  for (int i = 0; i < group->children(); ++i)
-    collect(*group->child(i), depth + 1, rows);
+  for (int i = 0; i < group->children(); ++i) {
+    collect(*group->child(i), depth + 1, max_depth, rows);
+  }
 }
 
 }  // namespace
@@ -54,9 +57,9 @@ WidgetRow widget_row(const Fl_Widget& w, int depth) {
   return row;
 }
 
-std::vector<WidgetRow> widget_rows(const Fl_Widget& root) {
+std::vector<WidgetRow> widget_rows(const Fl_Widget& root, int max_depth) {
   std::vector<WidgetRow> rows;
-  collect(root, 0, rows);
+  collect(root, 0, max_depth, rows);
   return rows;
 }
 

@@ -32,8 +32,10 @@ std::string widget_kind(const Fl_Widget& w);
 // The row of one widget at the given depth.
 WidgetRow widget_row(const Fl_Widget& w, int depth = 0);
 
-// The root and every widget below it, depth first, children in their order.
-std::vector<WidgetRow> widget_rows(const Fl_Widget& root);
+// The root and every widget below it down to max_depth (-1: all), depth
+// first, children in their order. The scroll bars inside a browser are part
+// of the browser and are not listed.
+std::vector<WidgetRow> widget_rows(const Fl_Widget& root, int max_depth = -1);
 
 // One line: depth, kind, x y w h, quoted label, box, type, align, font, size.
 std::string to_string(const WidgetRow& row);
