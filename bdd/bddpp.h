@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "bdd/bdd_handle.h"
+#include "bdd/bdd_isomorphe.h"
 #include "bdd/bdd_node.h"
 #include "bdd/bdd_node_map.h"
 #include "bdd/g_longlong.h"
 
 class bdd_apply_memo;
+class bdd_node_memo;
 
 // Variables have an id (their creation number, never changed: names, variable
 // nodes, supports and signatures use it) and an order index (their position
@@ -209,6 +211,158 @@ class bddpp_manager {
   void Print_bdds_list_by_nodes_list(std::ostream& os, const std::list<bdd>& fs);
   void Print_bdds_list_by_nodes_list(std::ostream& os, const std::list<bdd>& fs, const long* map);
 
+  // ---- Restriction and one satisfying cube (bddpp_restrict.cpp) ----
+  // f with every variable of the cube c replaced by the value its literal
+  // gives; f unchanged for a constant c.
+  bdd Bdd_cube_reduce(const bdd& f, const bdd& c);
+  bdd_node* Bdd_cube_reduce(int a, bdd_node* f, int b, bdd_node* c, int& link);
+  bdd_node* Bdd_cube_reduce(int a, bdd_node* f, const int* literals, int& link);
+  // f under the assumption a: f when they share no variable, the restriction
+  // by a cube a, else the conjunction of the restrictions of f by disjoint
+  // cubes whose OR is a.
+  bdd Bdd_reduce(const bdd& f, const bdd& a);
+  int exists_common_variables(const bdd& f, const bdd& g) const;
+  // Writes into literals the first path to true below n (then sides first);
+  // 1 when there is one.
+  int Bdd_OneSat(const bdd_node* n, int link, int* literals) const;
+  // The cube of the first path to true of f; constant false for constant false.
+  bdd Bdd_satisfy(const bdd& f);
+  int Bdds_excl(const bdd& f, const bdd& g);
+
+  // ---- Composition, renaming, quantification (bddpp_compose.cpp) ----
+  // f with h substituted for the positive variable x.
+  bdd Bdd_compose(const bdd& f, const bdd& x, const bdd& h);
+  bdd Bdd_compose_loc(const bdd& f, const bdd& x, const bdd& h);
+  // f with the variable at each order index i replaced by the variable at
+  // order index table[i] (constant true for -1).
+  bdd Bdd_replace_vars(const bdd& f, const long* table);
+  // f with the variable of the literal x quantified; f for any other x.
+  bdd Bdd_exist(const bdd& f, const bdd& x);
+  bdd Bdd_forall(const bdd& f, const bdd& x);
+  // f with every variable at order index n or more existentially quantified.
+  bdd Bdd_keep_first_variables(const bdd& f, long n);
+  // A function that contains f and stays disjoint from off, obtained by
+  // dropping variables greedily in ascending id order.
+  bdd Bdd_simplify(const bdd& f, const bdd& off);
+  bdd Bdd_simplify2(const bdd& f, const bdd& off);
+
+  // ---- Covers (bddpp_cover.cpp) and implicants (bddpp_implicants.cpp) ----
+  // The most products a cover holds; one more ends the process.
+  static int Max_number_of_terms() { return 1000000; }
+  // Covers f by products whose OR is f and returns their count. Type 0
+  // disjoint path cubes, 1 expanded and irredundant, 2 essential prime
+  // implicants first, 3 exchanges of variables tried, any other value 0.
+  // The array form needs room for Max_number_of_terms() products; the vector
+  // form grows as needed.
+  int Bdd_sop(const bdd& f, bdd* products, int type);
+  int Bdd_sop(const bdd& f, std::vector<bdd>& products, int type);
+  int Bdd_sop_0(const bdd& f, std::vector<bdd>& products);
+  int Bdd_sop_1(const bdd& f, std::vector<bdd>& products);
+  int Bdd_sop_2(const bdd& f, std::vector<bdd>& products);
+  int Bdd_sop_3(const bdd& f, std::vector<bdd>& products);
+  // The prime implicants of f (f itself for a constant).
+  int Bdd_prime_implicants(const bdd& f, bdd* products);
+  int Bdd_prime_implicants(const bdd& f, std::vector<bdd>& products);
+  // Splits the prime implicants of f into the essential ones and the others.
+  void Bdd_essential_implicants(const bdd& f, std::vector<bdd>& essential,
+                                std::vector<bdd>& others);
+  // The same into arrays of capacity entries each; longer lists are cut
+  // after a message.
+  void Bdd_essential_implicants(const bdd& f, int* n_essential, bdd* essential, int* n_others,
+                                bdd* others, int capacity);
+  // One cube that implies f.
+  bdd Bdd_one_implicant(const bdd& f);
+  // The OR of the prime implicants of f, each widened against off.
+  bdd Bdd_simplify3(const bdd& f, const bdd& off, int type);
+  // Removes the constant-false products, keeping the order of the others.
+  void drop_false_products(std::vector<bdd>& products);
+
+  // ---- Sum-of-products texts (bddpp_print.cpp) ----
+  // Literals in variable order joined by and_word, a negated variable between
+  // not_open and not_close, each name between prefix and suffix; products in
+  // cover order joined by or_word; "0" and "1" for the constants. A null word
+  // is written as nothing.
+  std::string Print_product_to_String_pref_suff(const char* and_word, const char* not_open,
+                                                const char* not_close, const bdd& f,
+                                                const char* prefix, const char* suffix);
+  std::string Print_product_to_String(const char* and_word, const char* not_open,
+                                      const char* not_close, const bdd& f);
+  void Print_product(const char* and_word, const char* not_open, const char* not_close,
+                     std::ostream& os, const bdd& f);
+  void Print_product_pref_suff(const char* and_word, const char* not_open, const char* not_close,
+                               std::ostream& os, const bdd& f, const char* prefix,
+                               const char* suffix);
+  // A variable written as array_name[order index].
+  void Print_cat_product(const char* and_word, const char* not_open, const char* not_close,
+                         std::ostream& os, const bdd& f, const std::string& array_name);
+  std::string Print_sop_to_String_pref_suff(const char* or_word, const char* and_word,
+                                            const char* not_open, const char* not_close,
+                                            const bdd& f, const char* prefix, const char* suffix,
+                                            int type);
+  std::string Print_sop_to_String(const char* or_word, const char* and_word, const char* not_open,
+                                  const char* not_close, const bdd& f, int type);
+  void Print_sop(const char* or_word, const char* and_word, const char* not_open,
+                 const char* not_close, std::ostream& os, const bdd& f, int type);
+  void Print_sop_pref_suff(const char* or_word, const char* and_word, const char* not_open,
+                           const char* not_close, std::ostream& os, const bdd& f,
+                           const char* prefix, const char* suffix, int type);
+  void Print_cat_sop(const char* or_word, const char* and_word, const char* not_open,
+                     const char* not_close, std::ostream& os, const bdd& f,
+                     const std::string& array_name, int type);
+  std::string Print_sop_to_ESTEREL_String(const bdd& f, int type);
+  std::string Print_sop_to_VHDL_String(const bdd& f, int type);
+
+  // ---- Cover tables of an equation f = g (bddpp_tables.cpp) ----
+  // A header row of the input names and the output name, then one row per
+  // product: "1", "0" or "-" per input, each followed by literal_separator,
+  // then " 1". More than 999999 rows end the process.
+  void PLA_print_pref_suff(std::ostream& os, const bdd& f, const bdd& g, const std::string& prefix,
+                           const std::string& suffix, const std::string& header,
+                           const std::string& header_end, const std::string& row_end,
+                           const std::string& last_row_end, const std::string& literal_separator,
+                           int type);
+  // The same with every variable written as numbers[order index]; f must be
+  // a variable (else a message and no table).
+  void PLA_print_pref_suff_with_renaming(std::ostream& os, const bdd& f, const bdd& g,
+                                         const std::string& prefix, const std::string& suffix,
+                                         const std::string& header, const std::string& header_end,
+                                         const std::string& row_end,
+                                         const std::string& last_row_end,
+                                         const std::string& literal_separator, int type,
+                                         const long* numbers);
+  void BLIF_print(std::ostream& os, const bdd& f, const bdd& g, int type);
+  void QXC_print(std::ostream& os, const long* numbers, const bdd& f, const bdd& g, int type);
+
+  // ---- Associations of variables (bddpp_assoc.cpp) ----
+  // Sets the association of the variable x to f with the known associations
+  // substituted, then substitutes it into the other associations.
+  void Bdd_assoc_bdd_to_var(const bdd& f, const bdd& x);
+  // f with each variable that is not free replaced once by its association;
+  // *found receives the order index of the last free variable met, or -1.
+  bdd Bdd_follow_assoc(const bdd& f, int* found);
+  void Print_Fixes_Points(std::ostream& os, const bdd& f);
+  void debug_variables(std::ostream& os);
+
+  // ---- Expression reader (bddpp_parse_expression.cpp) ----
+  // The function of a Boolean expression over the declared variable names,
+  // with an optional priority prefix "< value >"; constant false on failure.
+  // status receives 0 when the text was read, 1 when it was rejected and 2
+  // when the parser's stack was exhausted. Either output may be null.
+  bdd Parse_expression(const std::string& text, int* priority, int* status);
+
+  // ---- Restricted evaluation and truth tables (bddpp_truth.cpp) ----
+  // f reduced under the product of the literals.
+  bdd Bdd_eval(const bdd& f, const int* literals);
+  // One entry per minterm code over the n functions of vars: '1', '0' or
+  // '?' (Truth_table), or the reduced function (Bdd_truth_table). n from 0 to
+  // 30 and out with room for 2^n entries (out_size), else a message and nothing.
+  void Truth_table(const bdd& f, int n, const bdd* vars, char* out, long out_size);
+  void Bdd_truth_table(const bdd& f, int n, const bdd* vars, bdd* out, long out_size);
+  // f depends on the variable at order index index and can be true with it
+  // at 1 (at 0).
+  int Variable_true_awaited(const bdd& f, long index);
+  int Variable_false_awaited(const bdd& f, long index);
+
   // ---- State ----
   int32_t var_count = 0;
   int32_t var_capacity = 16;
@@ -218,11 +372,45 @@ class bddpp_manager {
   std::vector<int32_t> index_of_id;    // by variable id
   std::vector<int32_t> id_of_index;    // by order index
   std::vector<bdd_node*> assoc_nodes;  // by variable id
+  // Complement flags of the associations, by variable id; +1 beyond the size.
+  std::vector<int> assoc_links;
   std::unique_ptr<bdd_node_map> node_map;
   std::map<std::string, int32_t> name_map;  // declared name -> variable id
   bdd_node* one_node = nullptr;
 
  private:
+  bdd_node* cube_reduce_node(int a, bdd_node* n, const int* literals, int& link,
+                             bdd_node_memo& memo);
+  bdd compose_rec(const bdd& f, long x_index, const bdd& h, bdd_node_memo& memo);
+  bdd replace_vars_rec(const bdd& f, const long* table, bdd_node_memo& memo);
+  bdd keep_first_rec(const bdd& f, long n, bdd_node_memo& memo);
+  bdd quantify(const bdd& f, const bdd& x, bool exist);
+  bdd widen(const bdd& f, const bdd& off, const std::set<long>& variables, bool by_index);
+  bdd or_of_others(const std::vector<bdd>& products, size_t skip);
+  bdd implicant_below(bool positive, const bdd& x, const bdd& cofactor);
+  template <class WriteVar>
+  std::string product_text(const char* and_word, const char* not_open, const char* not_close,
+                           const bdd& f, const WriteVar& write_var);
+  template <class WriteProduct>
+  std::string sop_text(const char* or_word, const bdd& f, int type,
+                       const WriteProduct& write_product);
+  std::string cat_product_text(const char* and_word, const char* not_open, const char* not_close,
+                               const bdd& f, const std::string& array_name);
+  struct pla_words {
+    const std::string& prefix;
+    const std::string& suffix;
+    const std::string& header;
+    const std::string& header_end;
+    const std::string& row_end;
+    const std::string& last_row_end;
+    const std::string& literal_separator;
+  };
+  template <class ColumnName>
+  void pla_table(std::ostream& os, const bdd& g, const std::string& output, const pla_words& words,
+                 int type, const ColumnName& column_name);
+  bdd association(int32_t id);
+  void set_association(int32_t id, const bdd& f);
+  long truth_table_rows(const char* operation, int n, long out_size);
   // Takes the next global id; ends the process when the ids are exhausted.
   long take_global_id();
   void grow_tables_if_full();
@@ -260,5 +448,8 @@ long String_table_memory_size(const std::string* table, int n);
 std::string Bdd_version();
 // The node-list entry of n, written by n's manager; nothing for a null n.
 void Print_bdd_node(std::ostream& os, const bdd_node* n);
+// f as a sum of products in the debug words (" + ", " . ", "!"), cover type 0,
+// written by the manager of f's root; nothing for an empty handle.
+void Print_debug_bdd(std::ostream& os, const bdd& f);
 
 #endif

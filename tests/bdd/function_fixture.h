@@ -24,7 +24,8 @@ class FunctionTest : public testing::Test {
     std::vector<int> table;
     std::vector<int> assignment(static_cast<size_t>(m.var_count));
     for (int code = 0; code < (1 << m.var_count); ++code) {
-      for (int i = 0; i < m.var_count; ++i) assignment[static_cast<size_t>(i)] = (code >> i) & 1;
+      for (int i = 0; i < m.var_count; ++i)
+        assignment[static_cast<size_t>(i)] = (code >> i) & 1;
       table.push_back(m.Bdd_eval_for_literal(f, assignment.data()));
     }
     return table;

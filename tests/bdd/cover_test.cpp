@@ -1,0 +1,272 @@
+// Covers by products with the four cover types, prime, essential and single
+// implicants, the ternary tree and the widening of prime implicants.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "bdd/bddpp.h"
+#include "bdd/tdd.h"
+#include "tests/bdd/function_fixture.h"
+
+namespace {
+
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+class Cover : public FunctionTest {
+ protected:
+  // A random function of the four variables, as the OR of random minterms.
+  bdd random_function(std::mt19937& random) {
+    bdd f = m.Bdd_zero();
+    const bdd vars[] = {a, b, c, d};
+    for (int code = 0; code < 16; ++code) {
+      if (random() % 2) f = Or(f, m.Minterm(code, 4, vars));
+    }
+    return f;
+  }
+  // No literal of the cube p can be dropped with p still implying f.
+  bool is_prime(const bdd& p, const bdd& f) {
+    for (int i = 0; i < m.var_count; ++i) {
+      const bdd x = m.Bdd_var_by_index(i);
+      if (!m.Bdd_depends_on(p, x)) continue;
+      if (m.Bdd_imply(m.Bdd_exist(p, x), f)) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(Cover, ConstantsPerType) {
+  for (int type : {0, 1, 2, 3, 7, -1}) {
+    std::vector<bdd> products;
+    EXPECT_EQ(m.Bdd_sop(m.Bdd_one(), products, type), 1) << type;
+    EXPECT_EQ(products, std::vector<bdd>{m.Bdd_one()}) << type;
+    const int n = m.Bdd_sop(m.Bdd_zero(), products, type);
+    if (type == 1) {
+      EXPECT_EQ(n, 1);
+      EXPECT_EQ(products, std::vector<bdd>{m.Bdd_zero()});
+    } else {
+      EXPECT_EQ(n, 0) << type;
+      EXPECT_TRUE(products.empty()) << type;
+    }
+  }
+}
+
+TEST_F(Cover, ProductsOfEachType) {
+  const bdd consensus = Or(Or(And(a, b), And(Not(a), c)), And(b, c));
+  const struct {
+    bdd f;
+    int type;
+    const char* text;
+  } cases[] = {
+      {Or(a, b), 0, "a + !a.b"},
+      {Or(a, b), 1, "a + b"},
+      {Or(a, b), 2, "a + b"},
+      {Or(a, b), 5, "a + !a.b"},
+      {consensus, 0, "a.b + !a.c"},
+      {consensus, 1, "a.b + !a.c"},
+      // The consensus b.c is prime but not essential.
+      {consensus, 2, "a.b + !a.c"},
+      {m.Bdd_xor(a, b), 1, "a.!b + !a.b"},
+      // Primes in the order the tree walk stores them.
+      {Or(And(a, Not(b)), And(c, d)), 2, "c.d + a.!b"},
+      {Not(And(a, b)), 0, "a.!b + !a"},
+      {Not(And(a, b)), 1, "!b + !a"},
+      {Not(And(a, b)), 2, "!b + !a"},
+  };
+  for (const auto& t : cases)
+    EXPECT_EQ(sop(t.f, t.type), t.text) << t.text;
+}
+
+TEST_F(Cover, TypeTwoCompletesWithOtherPrimes) {
+  // No prime of the cyclic cover is essential.
+  const bdd f = Or(Or(And(a, Not(b)), And(b, Not(c))), And(c, Not(a)));
+  std::vector<bdd> essential;
+  std::vector<bdd> others;
+  m.Bdd_essential_implicants(f, essential, others);
+  EXPECT_TRUE(essential.empty());
+  EXPECT_EQ(others.size(), 6u);
+  std::vector<bdd> products;
+  m.Bdd_sop(f, products, 2);
+  bdd sum = m.Bdd_zero();
+  for (const bdd& p : products)
+    sum = Or(sum, p);
+  EXPECT_EQ(sum, f);
+  EXPECT_EQ(products.size(), 3u);
+}
+
+TEST_F(Cover, EveryTypeCoversRandomFunctionsByCubes) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 40; ++round) {
+    const bdd f = random_function(random);
+    for (int type = 0; type <= 3; ++type) {
+      CaptureStderr();
+      std::vector<bdd> products;
+      const int n = m.Bdd_sop(f, products, type);
+      GetCapturedStderr();
+      ASSERT_EQ(n, static_cast<int>(products.size()));
+      bdd sum = m.Bdd_zero();
+      for (const bdd& p : products) {
+        EXPECT_EQ(m.Bdd_is_cube(p), 1);
+        if (type == 1 || type == 2) {
+          EXPECT_TRUE(is_prime(p, f) || m.Bdd_is_tautology(f));
+        }
+        sum = Or(sum, p);
+      }
+      EXPECT_EQ(sum, f) << "type " << type << " round " << round;
+      if (type == 0) {
+        // Disjoint path cubes.
+        for (size_t i = 0; i < products.size(); ++i)
+          for (size_t j = i + 1; j < products.size(); ++j)
+            EXPECT_EQ(m.Bdds_excl(products[i], products[j]), 1);
+      }
+    }
+  }
+}
+
+TEST_F(Cover, TypeThreeIsTheTypeZeroCoverWhileExchangesAreNotProvided) {
+  const bdd f = Or(And(a, b), c);
+  CaptureStderr();
+  const std::string text = sop(f, 3);
+  const std::string errors = GetCapturedStderr();
+  EXPECT_EQ(text, sop(f, 0));
+  std::string expected;
+  for (int pair = 0; pair < 3; ++pair)
+    expected += "bddpp_manager::Bdd_swap_vars(bdd f) A FAIRE\n";
+  EXPECT_EQ(errors, expected);
+}
+
+TEST_F(Cover, TheArrayFormFillsTheCallersArray) {
+  std::vector<bdd> products(3);
+  EXPECT_EQ(m.Bdd_sop(Or(a, b), products.data(), 0), 2);
+  EXPECT_EQ(products[0], a);
+  EXPECT_EQ(products[1], And(Not(a), b));
+  EXPECT_EQ(products[2], bdd());
+}
+
+TEST_F(Cover, AFunctionOfAnotherManagerEndsTheProcess) {
+  bddpp_manager other;
+  const bdd x = other.New_var_last("x");
+  std::vector<bdd> products;
+  EXPECT_EXIT(m.Bdd_sop(x, products, 0), testing::ExitedWithCode(1),
+              "ERROR in bddpp_manager::Bdd_sop\\(\\):\n   bdd : adr manager= .*, is not "
+              "allocated or associated with a bad BDD manager...");
+  EXPECT_EXIT(m.Bdd_sop(bdd(), products, 0), testing::ExitedWithCode(1),
+              "ERROR in bddpp_manager::Bdd_sop");
+  EXPECT_EXIT(m.Bdd_one_implicant(x), testing::ExitedWithCode(1),
+              "ERROR in bddpp_manager::Bdd_one_implicant\\(\\):\n   bdd : ");
+}
+
+using Implicants = Cover;
+
+TEST_F(Implicants, PrimeImplicants) {
+  std::vector<bdd> primes;
+  EXPECT_EQ(m.Bdd_prime_implicants(m.Bdd_zero(), primes), 1);
+  EXPECT_EQ(primes, std::vector<bdd>{m.Bdd_zero()});
+  EXPECT_EQ(m.Bdd_prime_implicants(m.Bdd_one(), primes), 1);
+  const bdd consensus = Or(Or(And(a, b), And(Not(a), c)), And(b, c));
+  EXPECT_EQ(m.Bdd_prime_implicants(consensus, primes), 3);
+  EXPECT_EQ(primes, (std::vector<bdd>{And(a, b), And(Not(a), c), And(b, c)}));
+  std::vector<bdd> array(3);
+  EXPECT_EQ(m.Bdd_prime_implicants(Or(a, b), array.data()), 2);
+  EXPECT_EQ(array[0], a);
+  EXPECT_EQ(array[1], b);
+}
+
+TEST_F(Implicants, EssentialAndOtherPrimes) {
+  const bdd consensus = Or(Or(And(a, b), And(Not(a), c)), And(b, c));
+  std::vector<bdd> essential;
+  std::vector<bdd> others;
+  m.Bdd_essential_implicants(consensus, essential, others);
+  EXPECT_EQ(essential, (std::vector<bdd>{And(a, b), And(Not(a), c)}));
+  EXPECT_EQ(others, std::vector<bdd>{And(b, c)});
+}
+
+TEST_F(Implicants, TheArrayFormNeverWritesPastItsCapacity) {
+  const bdd consensus = Or(Or(And(a, b), And(Not(a), c)), And(b, c));
+  std::vector<bdd> essential(2);
+  std::vector<bdd> others(2);
+  int n_essential = -1;
+  int n_others = -1;
+  m.Bdd_essential_implicants(consensus, &n_essential, essential.data(), &n_others, others.data(),
+                             2);
+  EXPECT_EQ(n_essential, 2);
+  EXPECT_EQ(n_others, 1);
+  CaptureStderr();
+  m.Bdd_essential_implicants(consensus, &n_essential, essential.data(), &n_others, others.data(),
+                             1);
+  EXPECT_EQ(GetCapturedStderr(),
+            "Error in bddpp_manager::Bdd_essential_implicants(): more than 1 implicants, the "
+            "lists are cut\n");
+  EXPECT_EQ(n_essential, 1);
+  EXPECT_EQ(n_others, 1);
+  EXPECT_EQ(essential[0], And(a, b));
+  EXPECT_EQ(essential[1], And(Not(a), c));  // left from the first call
+}
+
+TEST_F(Implicants, OneImplicant) {
+  const struct {
+    bdd f;
+    bdd implicant;
+  } cases[] = {
+      {m.Bdd_zero(), m.Bdd_zero()},
+      {m.Bdd_one(), m.Bdd_one()},
+      {b, b},
+      {Not(b), Not(b)},
+      // The else side has the smaller support.
+      {Or(And(a, b), c), And(Not(a), c)},
+      // Supports tie: the then side.
+      {Or(And(a, b), And(Not(a), c)), And(a, b)},
+      {And(Not(a), b), And(Not(a), b)},
+      {Or(a, b), a},
+      {Or(Not(a), b), Not(a)},
+      {And(a, Not(c)), And(a, Not(c))},
+  };
+  for (const auto& t : cases) {
+    EXPECT_EQ(m.Bdd_one_implicant(t.f), t.implicant) << sop(t.f);
+  }
+}
+
+TEST_F(Implicants, TheTernaryTreePrintsItsThreeSubtrees) {
+  Tdd tree(&m, And(a, b));
+  std::ostringstream os;
+  tree.Print_bdd_structure(os);
+  EXPECT_EQ(os.str(),
+            "if a\n"
+            "  if b\n"
+            "    1\n"
+            "  else if !b\n"
+            "    0\n"
+            "  dont care b\n"
+            "    0\n"
+            "else if !a\n"
+            "  0\n"
+            "dont care a\n"
+            "  0\n");
+}
+
+TEST_F(Implicants, ATreeWithoutManagerStaysEmpty) {
+  CaptureStderr();
+  Tdd tree(nullptr, a);
+  EXPECT_EQ(GetCapturedStderr(), "in Tdd::Tdd() : error: bdd manager not yet created !\n");
+  std::ostringstream os;
+  tree.Print_bdd_structure(os);
+  EXPECT_EQ(os.str(), "");
+  std::vector<bdd> products;
+  EXPECT_EQ(tree.Bdd_prime_implicants(products), 0);
+}
+
+TEST_F(Implicants, SimplifyThreeWidensEachPrime) {
+  EXPECT_EQ(m.Bdd_simplify3(And(a, b), And(Not(a), Not(b)), 0), b);
+  EXPECT_EQ(m.Bdd_simplify3(m.Bdd_zero(), a, 1), m.Bdd_zero());
+  // Two primes, each widened on its own.
+  const bdd on = Or(And(a, Not(c)), And(Not(a), And(b, c)));
+  const bdd off = And(Not(a), Not(b));
+  const bdd r = m.Bdd_simplify3(on, off, 2);
+  EXPECT_EQ(m.Bdd_imply(on, r), 1);
+  EXPECT_EQ(m.Bdds_excl(r, off), 1);
+  EXPECT_EQ(r, Or(a, b));
+}
+
+}  // namespace
