@@ -3,6 +3,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -12,7 +13,12 @@ std::string to_string(const DrawOp& op) {
   std::string line = op.name;
   for (double a : op.args) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, " %g", a);
+    // Whole numbers (every int coordinate) in full, others in "%g".
+    if (a == std::trunc(a) && std::fabs(a) < 1e15) {
+      std::snprintf(buf, sizeof buf, " %lld", static_cast<long long>(a));
+    } else {
+      std::snprintf(buf, sizeof buf, " %g", a);
+    }
     line += buf;
   }
   if (op.name == "text" || op.name == "text_angle") line += " \"" + op.text + "\"";

@@ -39,7 +39,8 @@ struct DrawOp {
 };
 
 // The call as one line: its name, then its numbers separated by blanks
-// (shortest form, "%g"), then a quoted text when it has one.
+// (whole numbers in full, others with "%g"), then a quoted text when it has
+// one.
 std::string to_string(const DrawOp& op);
 
 class RecordingDriver : public Fl_Graphics_Driver {
