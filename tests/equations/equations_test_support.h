@@ -1,0 +1,68 @@
+// Shared pieces of the equation and forest tests: capture of the error and
+// output streams, and a forest over a manager with named variables.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "bdd/bddpp.h"
+#include "equations/Bddexpression.h"
+#include "equations/Bddexpressionwood.h"
+
+// Collects what a standard stream receives while it lives.
+class stream_capture {
+ public:
+  explicit stream_capture(std::ostream& stream)
+      : stream_(stream), saved_(stream.rdbuf(text_.rdbuf())) {}
+  ~stream_capture() { stream_.rdbuf(saved_); }
+  stream_capture(const stream_capture&) = delete;
+  stream_capture& operator=(const stream_capture&) = delete;
+
+  std::string text() const { return text_.str(); }
+
+ private:
+  std::ostream& stream_;
+  std::ostringstream text_;
+  std::streambuf* saved_;
+};
+
+// A forest over its own manager. Handles taken in a test body are destroyed
+// before the fixture, hence before the manager.
+class forest_test : public ::testing::Test {
+ protected:
+  forest_test() : wood(std::make_unique<Bddexpressionwood>()), m(wood->my_bdd_manager()) {}
+
+  bdd var(const std::string& name) { return wood->New_var_last(name); }
+  bdd AND(const bdd& f, const bdd& g) { return m->Bdd_and(f, g); }
+  bdd OR(const bdd& f, const bdd& g) { return m->Bdd_or(f, g); }
+  bdd NOT(const bdd& f) { return m->Bdd_not(f); }
+  // A new equation name = function, registered in the forest.
+  Bddexpression* equation(const std::string& name, const bdd& v, const bdd& f) {
+    return new Bddexpression(name, wood.get(), v, f, 0, 0);
+  }
+
+  std::unique_ptr<Bddexpressionwood> wood;
+  bddpp_manager* m;
+};
+
+// The capacity of a forest's arrays, read from its statistics block.
+inline long capacity_of(const Bddexpressionwood& w) {
+  std::ostringstream os;
+  w.stat(os);
+  const std::string key = "  - arrays's length  : ";
+  const std::string text = os.str();
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos) return -1;
+  return std::stol(text.substr(at + key.size()));
+}
+
+// The address of an object as a stream writes a pointer.
+inline std::string address_of(const void* p) {
+  std::ostringstream os;
+  os << p;
+  return os.str();
+}
