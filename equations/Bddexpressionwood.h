@@ -20,9 +20,10 @@ class Bddexpression;
 // nb_bdd_vars are in use. The forest owns its equations, its arrays and, unless
 // shared_manager is set, its manager.
 //
-// Every write of a table slot goes through set_slot() and every change of
-// exp_ids through add_id()/erase_id(): the positional index behind exp(i) and
-// the cached evaluation order depend on it.
+// Whatever changes the equation a slot holds goes through set_slot(), and
+// whatever changes exp_ids through add_id()/erase_id() (or drops both caches
+// itself): the positional index behind exp(i) and the cached evaluation order
+// depend on them.
 class Bddexpressionwood {
  public:
   Bddexpressionwood();

@@ -80,7 +80,10 @@ void declare_build_register_and_date(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(declare_build_register_and_date)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(declare_build_register_and_date)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void redate(benchmark::State& state) {
   forest_source source(state.range(0));
