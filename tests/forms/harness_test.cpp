@@ -121,6 +121,19 @@ TEST(GuiScript, FailsAndHidesWindowsWhenAStepNeverActs) {
   EXPECT_FALSE(window.shown());
 }
 
+TEST(GuiScript, EndsTheProcessWhenTheLoopGoesOnAfterItsTimeBound) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        GuiScript script(0.2);
+        script.then("wait for nothing", wait_until([] { return false; }));
+        script.start();
+        for (;;)
+          Fl::wait(0.05);  // a loop that no hidden window ends
+      },
+      ::testing::ExitedWithCode(1), "still looping");
+}
+
 // A window that paints itself with a given function.
 class PaintedWindow : public Fl_Window {
  public:
