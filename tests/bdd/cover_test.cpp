@@ -257,6 +257,18 @@ TEST_F(Implicants, ATreeWithoutManagerStaysEmpty) {
   EXPECT_EQ(tree.Bdd_prime_implicants(products), 0);
 }
 
+TEST_F(Implicants, TheCollectionHoldsAMillionProducts) {
+  // A million stored products that do not imply the new implicant b.
+  const int limit = bddpp_manager::Max_number_of_terms();
+  std::vector<bdd> products(static_cast<size_t>(limit) - 1, a);
+  Tdd leaf(&m, m.Bdd_one());
+  EXPECT_EQ(leaf.Bdd_implicants_loc(b, limit - 1, products), limit);
+  EXPECT_EQ(products.back(), b);
+  products.back() = a;
+  EXPECT_EXIT(leaf.Bdd_implicants_loc(b, limit, products), testing::ExitedWithCode(1),
+              "error in Tdd::Bdd_implicants_loc\\(\\) \nexcessive number of products ...\n");
+}
+
 TEST_F(Implicants, SimplifyThreeWidensEachPrime) {
   EXPECT_EQ(m.Bdd_simplify3(And(a, b), And(Not(a), Not(b)), 0), b);
   EXPECT_EQ(m.Bdd_simplify3(m.Bdd_zero(), a, 1), m.Bdd_zero());
