@@ -12,23 +12,9 @@
 #include "bdd/bddpp.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
+#include "tests/support/stream_capture.h"
 
-// Collects what a standard stream receives while it lives.
-class stream_capture {
- public:
-  explicit stream_capture(std::ostream& stream)
-      : stream_(stream), saved_(stream.rdbuf(text_.rdbuf())) {}
-  ~stream_capture() { stream_.rdbuf(saved_); }
-  stream_capture(const stream_capture&) = delete;
-  stream_capture& operator=(const stream_capture&) = delete;
-
-  std::string text() const { return text_.str(); }
-
- private:
-  std::ostream& stream_;
-  std::ostringstream text_;
-  std::streambuf* saved_;
-};
+using mox_test::stream_capture;
 
 // A forest over its own manager. Handles taken in a test body are destroyed
 // before the fixture, hence before the manager.

@@ -12,20 +12,7 @@
 #include "grafcet/class_gt_parser.h"
 #include "grafcet/gt_lexer.h"
 #include "grafcet/gt_norm.h"
-
-// Collects what is written on std::cerr while it lives.
-class capture_cerr {
- public:
-  capture_cerr() : ancien(std::cerr.rdbuf(tampon.rdbuf())) {}
-  ~capture_cerr() { std::cerr.rdbuf(ancien); }
-  capture_cerr(const capture_cerr&) = delete;
-  capture_cerr& operator=(const capture_cerr&) = delete;
-  std::string str() const { return tampon.str(); }
-
- private:
-  std::ostringstream tampon;
-  std::streambuf* ancien;
-};
+#include "tests/support/stream_capture.h"
 
 // The outcome of reading one chart text.
 struct lecture_gt {
@@ -40,13 +27,13 @@ inline lecture_gt lire_gt(const std::string& texte, int flag = 1) {
   std::istringstream in(texte);
   std::ostringstream trace;
   {
-    capture_cerr erreurs;
+    mox_test::stream_capture erreurs;
     gtFlexLexer scanner(&in, &trace);
     class_gt_parser parser;
     parser.lexer = &scanner;
     l.resultat = parser.parse(trace, flag);
     l.chart.reset(parser.result);
-    l.erreurs = erreurs.str();
+    l.erreurs = erreurs.text();
   }
   l.trace = trace.str();
   return l;

@@ -107,13 +107,13 @@ TEST_F(GtChart, StepsTransitionsAndActions) {
 }
 
 TEST_F(GtChart, NeutralAnswersWithoutMessage) {
-  capture_cerr erreurs;
+  mox_test::stream_capture erreurs;
   EXPECT_EQ(chart->cond_action(0, 5), "1");
   EXPECT_EQ(chart->cond_action(0, -1), "1");
   EXPECT_EQ(chart->cond_action(0, INT_MAX), "1");
   EXPECT_EQ(chart->assertion_textuelle(1), "1");
   EXPECT_EQ(chart->assertion_textuelle(-1), "1");
-  EXPECT_EQ(erreurs.str(), "");
+  EXPECT_EQ(erreurs.text(), "");
 }
 
 TEST_F(GtChart, PositionsOutsideTheirTable) {
@@ -156,9 +156,9 @@ TEST_F(GtChart, PositionsOutsideTheirTable) {
        P + "`nbr_actions()':\nIDENT ETAPE 3 DEMANDE\n"},
   };
   for (const cas& c : table) {
-    capture_cerr erreurs;
+    mox_test::stream_capture erreurs;
     EXPECT_EQ(c.appel(*chart), c.reponse) << c.requete;
-    EXPECT_EQ(erreurs.str(), c.lignes) << c.requete;
+    EXPECT_EQ(erreurs.text(), c.lignes) << c.requete;
   }
 }
 
@@ -208,7 +208,7 @@ TEST_F(GtChart, ReceptivityCheck) {
       {"", 0},         {"e and NOT X3", 1},
   };
   for (const cas& c : table) {
-    capture_cerr trace_du_checker;
+    mox_test::stream_capture trace_du_checker;
     EXPECT_EQ(chart->expression_valide(c.texte), c.valide) << c.texte;
   }
 }

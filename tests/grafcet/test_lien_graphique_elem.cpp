@@ -93,10 +93,10 @@ TEST(GtSubLink, FollowingMovesWithinItsSide) {
 }
 
 TEST(GtSubLink, UnknownDirection) {
-  capture_cerr erreurs;
+  mox_test::stream_capture erreurs;
   lien_graphique_elem e = elem(0, 0, 0, {100, 90, 100, 140});
   e.update_last_y(40, 0);
-  EXPECT_EQ(erreurs.str(), "PROBLEME SUR LIEN\n");
+  EXPECT_EQ(erreurs.text(), "PROBLEME SUR LIEN\n");
   EXPECT_EQ(e.my_line().my_coords(), (std::list<long>{100, 90, 100, 140}));
 }
 
@@ -118,7 +118,7 @@ TEST(GtSubLink, FollowsItsElement) {
 }
 
 TEST(GtSubLink, ElementOutsideItsTable) {
-  capture_cerr erreurs;
+  mox_test::stream_capture erreurs;
   tpen_etape etapes[1];
   lien_graphique_elem s = elem(0, SENS_TO, 1, {100, 90, 100, 140});
   EXPECT_EQ(s.update_deplacements(etapes, 1, nullptr, 0, 1), 0);
@@ -127,7 +127,7 @@ TEST(GtSubLink, ElementOutsideItsTable) {
   lien_graphique_elem n = elem(0, SENS_TO, -1, {100, 90, 100, 140});
   EXPECT_EQ(n.update_deplacements(etapes, 1, nullptr, 0, 1), 0);
   const std::string ligne = "internal erreur 1 in lien_graphique_elem::update_deplacements()\n";
-  EXPECT_EQ(erreurs.str(), ligne + ligne + ligne);
+  EXPECT_EQ(erreurs.text(), ligne + ligne + ligne);
 }
 
 TEST(GtSubLink, FollowsTheBar) {

@@ -419,9 +419,9 @@ TEST(GtReader, ParserInUseAndHooks) {
   EXPECT_EQ(pgt_parser, nullptr);
   // Without a scanner the input is empty.
   std::ostringstream trace;
-  capture_cerr erreurs;
+  mox_test::stream_capture erreurs;
   EXPECT_EQ(premier.parse(trace, 1), 1);
-  EXPECT_EQ(erreurs.str(), "syntax error, unexpected $end, expecting NAME\n");
+  EXPECT_EQ(erreurs.text(), "syntax error, unexpected $end, expecting NAME\n");
 }
 
 TEST(GtReader, TraceLineFormat) {

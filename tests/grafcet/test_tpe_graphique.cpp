@@ -77,13 +77,13 @@ TEST(GtPolyline, UpdateLastY) {
 }
 
 TEST(GtPolyline, SegmentDragErrors) {
-  capture_cerr erreurs;
+  mox_test::stream_capture erreurs;
   tpe_graphique p = poly({1, 2, 3});
   EXPECT_EQ(p.update_segment(1, 0, 0, 0, 0, SENS_TO), 0);
   tpe_graphique q = poly({0, 0, 0, 10, 10, 10, 10, 20});
   EXPECT_EQ(q.update_segment(4, 0, 0, 0, 0, SENS_TO), 0);
   EXPECT_EQ(q.update_segment(0, 0, 0, 0, 0, SENS_TO), 0);
-  EXPECT_EQ(erreurs.str(),
+  EXPECT_EQ(erreurs.text(),
             "in tpe_graphique::update_segment(int seg, long x,long y)\n"
             "   error: less than 2 points !\n"
             "in tpe_graphique::update_segment(int seg, long x,long y)\n"

@@ -9,7 +9,7 @@
 
 #include "simulator/IOshare.h"
 #include "sock_errors.h"
-#include "stream_capture.h"
+#include "tests/support/stream_capture.h"
 #include "tcp_peer.h"
 
 namespace {

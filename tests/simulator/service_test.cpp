@@ -10,7 +10,7 @@
 #include "simulator/input_link.h"
 #include "simulator/output_link.h"
 #include "sock_errors.h"
-#include "stream_capture.h"
+#include "tests/support/stream_capture.h"
 #include "tcp_peer.h"
 
 namespace {

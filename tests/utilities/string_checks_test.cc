@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cerr_capture.h"
+#include "tests/support/stream_capture.h"
 #include "utilities/Stringpp.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST(Checks, Numbers) {
 }
 
 TEST(Checks, DoubleIsNotProvided) {
-  CerrCapture capture;
+  mox_test::stream_capture capture;
   EXPECT_TRUE(checkdouble("not a number"));
   EXPECT_EQ(capture.text(), "checkdouble() a ecrire\n");
 }

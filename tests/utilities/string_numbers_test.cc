@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "cerr_capture.h"
+#include "tests/support/stream_capture.h"
 #include "utilities/Stringpp.h"
 
 namespace {
@@ -184,7 +184,7 @@ TEST(TextToNumbers, Hexadecimal) {
 }
 
 TEST(TextToNumbers, HexadecimalWithMarkers) {
-  CerrCapture capture;
+  mox_test::stream_capture capture;
   EXPECT_EQ(Stoloruhex("0x", "0x1F"), 31);
   EXPECT_EQ(Stoloruhex("$", "$ff"), 255);
   EXPECT_EQ(Stoloruhex("0x", "42"), 42);

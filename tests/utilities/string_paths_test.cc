@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cerr_capture.h"
+#include "tests/support/stream_capture.h"
 #include "utilities/Stringpp.h"
 
 namespace {
@@ -107,14 +107,14 @@ TEST(Paths, RelativeDirectoryPath) {
       {"a/", "a", "."},
   };
   for (const Case& c : cases) {
-    CerrCapture capture;
+    mox_test::stream_capture capture;
     EXPECT_EQ(relative_directory_path(c.path, c.base), c.result) << c.path << " " << c.base;
   }
 }
 
 TEST(Paths, RelativeDirectoryPathTrace) {
   {
-    CerrCapture capture;
+    mox_test::stream_capture capture;
     relative_directory_path("/home/u/proj/src", "/home/u/proj/doc");
     EXPECT_EQ(capture.text(),
               "demarrage /home/u/proj/src|/home/u/proj/doc\n"
@@ -122,12 +122,12 @@ TEST(Paths, RelativeDirectoryPathTrace) {
               "--> ../src\n");
   }
   {
-    CerrCapture capture;
+    mox_test::stream_capture capture;
     relative_directory_path("/a/b", "/a/b");
     EXPECT_EQ(capture.text(), "demarrage /a/b|/a/b\n");
   }
   {
-    CerrCapture capture;
+    mox_test::stream_capture capture;
     relative_directory_path("/a/b/", "/a/b");
     EXPECT_EQ(capture.text(),
               "demarrage /a/b/|/a/b\n"
@@ -140,7 +140,7 @@ TEST_F(InDirectory, RelativeDirectoryPathFromCurrentDirectory) {
   ASSERT_TRUE(fs::create_directories(root_ / "doc"));
   fs::current_path(root_ / "doc");
   const String current = my_current_directory();
-  CerrCapture capture;
+  mox_test::stream_capture capture;
   EXPECT_EQ(relative_directory_path(root_.string() + "/src", ""), "../src");
   EXPECT_EQ(relative_directory_path(current, ""), ".");
   const std::string last_line = "demarrage " + current + "|" + current + "\n";

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cerr_capture.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(ExpressionsChecker, Positions) {
   };
   const expressions_checker checker = make_checker();
   for (const Case& c : cases) {
-    CerrCapture capture;
+    mox_test::stream_capture capture;
     EXPECT_EQ(checker.check(c.expression), c.answer) << '"' << c.expression << '"';
   }
 }
@@ -55,7 +55,7 @@ TEST(ExpressionsChecker, Trace) {
       {"( ( c", "tok=c state=4\ntok=( state=4\ntok=( state=4\n"},
   };
   for (const Case& c : cases) {
-    CerrCapture capture;
+    mox_test::stream_capture capture;
     checker.check(c.expression);
     EXPECT_EQ(capture.text(), c.trace) << '"' << c.expression << '"';
   }
@@ -64,7 +64,7 @@ TEST(ExpressionsChecker, Trace) {
 TEST(ExpressionsChecker, ClosersCloseAnyBracket) {
   expressions_checker checker = make_checker();
   checker.add_factor("[", "]");
-  CerrCapture capture;
+  mox_test::stream_capture capture;
   EXPECT_EQ(checker.check("( a ]"), 0);
   EXPECT_EQ(checker.check("[ a + b ) * ( b ]"), 0);
 }
@@ -79,7 +79,7 @@ TEST(ExpressionsChecker, VocabularyPrecedence) {
   checker.add_operator("+", 1);
   // An operator of another arity is an error wherever it stands.
   checker.add_operator("?", 3);
-  CerrCapture capture;
+  mox_test::stream_capture capture;
   EXPECT_EQ(checker.check("x x x"), 0);
   EXPECT_EQ(checker.check("a + b"), 0);
   EXPECT_EQ(checker.check("+ a"), 3);
@@ -89,7 +89,7 @@ TEST(ExpressionsChecker, VocabularyPrecedence) {
 
 TEST(ExpressionsChecker, NumbersAccepted) {
   expressions_checker checker = make_checker();
-  CerrCapture capture;
+  mox_test::stream_capture capture;
   EXPECT_EQ(checker.check("12 + a"), 4);
   checker.accept_numbers();
   EXPECT_EQ(checker.check("12 + a"), 0);
@@ -100,7 +100,7 @@ TEST(ExpressionsChecker, NumbersAccepted) {
 
 TEST(ExpressionsChecker, LevelByLevel) {
   const expressions_checker checker = make_checker();
-  CerrCapture capture;
+  mox_test::stream_capture capture;
   int depth = 1;
   int error = 0;
   int position = 1;
@@ -117,7 +117,7 @@ TEST(ExpressionsChecker, DeepNestingIsBounded) {
   const String balanced = String(levels, '(') + "a" + String(levels, ')');
   const String unbalanced = String(levels, '(') + "a";
   std::cerr.flush();
-  CerrCapture capture;
+  mox_test::stream_capture capture;
   EXPECT_EQ(checker.check(balanced), 0);
   EXPECT_EQ(checker.check(unbalanced), 2 * levels + 3);
 }

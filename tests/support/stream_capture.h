@@ -1,8 +1,8 @@
-// Captures what is written on a standard stream for the life of the object.
-#ifndef MOX_TESTS_SIMULATOR_STREAM_CAPTURE_H
-#define MOX_TESTS_SIMULATOR_STREAM_CAPTURE_H
+// Collects what a standard stream receives for the life of the object.
+#ifndef MOX_TESTS_SUPPORT_STREAM_CAPTURE_H
+#define MOX_TESTS_SUPPORT_STREAM_CAPTURE_H
 
-#include <ostream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -10,11 +10,14 @@ namespace mox_test {
 
 class stream_capture {
  public:
-  explicit stream_capture(std::ostream& stream)
+  explicit stream_capture(std::ostream& stream = std::cerr)
       : stream_(stream), saved_(stream.rdbuf(text_.rdbuf())) {}
   ~stream_capture() { stream_.rdbuf(saved_); }
   stream_capture(const stream_capture&) = delete;
   stream_capture& operator=(const stream_capture&) = delete;
+
+  // What was written so far.
+  std::string text() const { return text_.str(); }
 
   // What was written so far; taking it empties the capture.
   std::string take() {
