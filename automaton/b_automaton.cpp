@@ -1,0 +1,222 @@
+#include "automaton/b_automaton.h"
+
+#include <iostream>
+
+#include "automaton/b_autom_dec.h"
+#include "equations/Bddexpression.h"
+#include "equations/Bddexpressionwood.h"
+
+namespace {
+
+template <class T>
+T* take(T*& from) {
+  T* taken = from;
+  from = nullptr;
+  return taken;
+}
+
+std::string name_at(const std::string* names, int count, int i, const char* member) {
+  if (i < 0 || i >= count) {
+    std::cerr << "dans b_automaton::" << member << "() : indice hors limite !" << std::endl;
+    return "?";
+  }
+  return names[i];
+}
+
+void rename_at(std::string* names, int count, int i, const std::string& name, const char* member) {
+  if (i < 0 || i >= count) {
+    std::cerr << "dans b_automaton::" << member << "() : indice hors limite !" << std::endl;
+    return;
+  }
+  names[i] = name;
+}
+
+int position_of(const std::string* names, int count, const std::string& name) {
+  for (int i = 0; i < count; ++i) {
+    if (names[i] == name) return i;
+  }
+  return -1;
+}
+
+std::list<std::string> list_of(const std::string* names, int count) {
+  return count == 0 ? std::list<std::string>() : std::list<std::string>(names, names + count);
+}
+
+}  // namespace
+
+b_automaton::b_automaton(b_autom_dec* dec, const int* init, const bdd& assertion,
+                         const bdd& invariant)
+    : state_vars(take(dec->state_vars)),
+      next_state_vars(take(dec->next_state_vars)),
+      inputs(take(dec->inputs)),
+      outputs(take(dec->outputs)),
+      locals(take(dec->locals)),
+      nbr_state_vars(dec->nbr_state_vars),
+      nbr_inputs(dec->nbr_inputs),
+      nbr_outputs(dec->nbr_outputs),
+      nbr_locals(dec->nbr_locals),
+      wood(take(dec->wood)),
+      initial_values(new int[static_cast<size_t>(dec->nbr_state_vars)]),
+      assertion(assertion),
+      invariant(invariant) {
+  for (int i = 0; i < nbr_state_vars; ++i)
+    initial_values[i] = init == nullptr ? 0 : init[i];
+  keep_outputs_registers_equations();
+}
+
+b_automaton::~b_automaton() {
+  delete[] state_vars;
+  delete[] next_state_vars;
+  delete[] inputs;
+  delete[] outputs;
+  delete[] locals;
+  delete[] initial_values;
+  assertion = bdd();
+  invariant = bdd();
+  if (wood != nullptr) {
+    wood->shared_manager = 0;
+    delete wood;
+  }
+}
+
+void b_automaton::keep_outputs_registers_equations() {
+  if (wood == nullptr) return;
+  Bddexpression** table = wood->Exp_table();
+  const long count = wood->Nb_bdd_vars();
+  auto keep = [&](long index) {
+    if (index < count && table[index] != nullptr) table[index]->setUserType(1);
+  };
+  for (int i = 0; i < nbr_state_vars; ++i)
+    keep(nbr_state_vars + i);
+  for (int i = 0; i < nbr_outputs; ++i)
+    keep(2L * nbr_state_vars + nbr_inputs + i);
+}
+
+void b_automaton::set_common_bdd_manager(int flag) {
+  if (wood != nullptr) wood->shared_manager = flag;
+}
+
+int b_automaton::valeur_initiale_state_var(int i) const {
+  if (i < 0 || i >= nbr_state_vars) {
+    std::cerr << "Warning: call of b_automaton::valeur_initiale_state_var() with an id out of "
+                 "range ..."
+              << std::endl;
+    return 2;
+  }
+  return initial_values[i];
+}
+
+std::string b_automaton::nom_state_var(int i) const {
+  return name_at(state_vars, nbr_state_vars, i, "nom_state_var");
+}
+
+std::string b_automaton::nom_next_state_var(int i) const {
+  return name_at(next_state_vars, nbr_state_vars, i, "nom_next_state_var");
+}
+
+std::string b_automaton::nom_input(int i) const {
+  return name_at(inputs, nbr_inputs, i, "nom_input");
+}
+
+std::string b_automaton::nom_output(int i) const {
+  return name_at(outputs, nbr_outputs, i, "nom_output");
+}
+
+std::string b_automaton::nom_local(int i) const {
+  return name_at(locals, nbr_locals, i, "nom_local");
+}
+
+void b_automaton::change_nom_input(int i, const std::string& name) {
+  rename_at(inputs, nbr_inputs, i, name, "change_nom_input");
+}
+
+void b_automaton::change_nom_output(int i, const std::string& name) {
+  rename_at(outputs, nbr_outputs, i, name, "change_nom_output");
+}
+
+int b_automaton::num_input(const std::string& name) const {
+  return position_of(inputs, nbr_inputs, name);
+}
+
+int b_automaton::num_output(const std::string& name) const {
+  return position_of(outputs, nbr_outputs, name);
+}
+
+int b_automaton::num_local(const std::string& name) const {
+  return position_of(locals, nbr_locals, name);
+}
+
+std::list<std::string> b_automaton::state_vars_list() const {
+  return list_of(state_vars, nbr_state_vars);
+}
+
+std::list<std::string> b_automaton::next_state_vars_list() const {
+  return list_of(next_state_vars, nbr_state_vars);
+}
+
+std::list<std::string> b_automaton::inputs_list() const {
+  return list_of(inputs, nbr_inputs);
+}
+
+std::list<std::string> b_automaton::outputs_list() const {
+  return list_of(outputs, nbr_outputs);
+}
+
+std::list<std::string> b_automaton::locals_list() const {
+  return list_of(locals, nbr_locals);
+}
+
+bddpp_manager* b_automaton::manager_associe() const {
+  return wood == nullptr ? nullptr : wood->my_bdd_manager();
+}
+
+int b_automaton::nb_equ_def() const {
+  return wood == nullptr ? 0 : static_cast<int>(wood->exp_number());
+}
+
+Bddexpression* b_automaton::equ_def(int i) const {
+  return wood == nullptr ? nullptr : wood->exp(i);
+}
+
+long b_automaton::ident_associe(const bdd& f) const {
+  return manager_associe()->Index_var_by_bdd(f);
+}
+
+long b_automaton::ident_associe(const std::string& name) const {
+  return manager_associe()->Index_var_by_name(name);
+}
+
+bdd b_automaton::bdd_ident_associe(const std::string& name) const {
+  return manager_associe()->Bdd_var_by_name(name);
+}
+
+std::string b_automaton::nom_associe(long i) const {
+  return manager_associe()->Name_var_by_index(i);
+}
+
+std::string b_automaton::nom_ident_associe(const bdd& f) const {
+  return manager_associe()->Name_var_by_bdd(f);
+}
+
+bdd b_automaton::bdd_exp_ident_associe(const std::string& name) const {
+  if (wood == nullptr) return bdd();
+  const long index = ident_associe(name);
+  if (index < 0 || index >= wood->Nb_bdd_vars()) return bdd();
+  const Bddexpression* equation = wood->Exp_table()[index];
+  return equation == nullptr ? bdd() : equation->right_member;
+}
+
+std::list<std::string> b_automaton::identify_undef_variables() const {
+  std::list<std::string> undefined;
+  if (wood == nullptr) return undefined;
+  bddpp_manager* manager = manager_associe();
+  auto collect = [&](long from, long to) {
+    for (long i = from; i < to; ++i) {
+      if (wood->exp_by_bdd(manager->Bdd_var_by_index(i)) == nullptr)
+        undefined.push_back(manager->Name_var_by_index(i));
+    }
+  };
+  collect(nbr_state_vars, 2L * nbr_state_vars);
+  collect(2L * nbr_state_vars + nbr_inputs, wood->Nb_bdd_vars());
+  return undefined;
+}

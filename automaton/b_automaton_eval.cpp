@@ -1,0 +1,141 @@
+// Dating of the equations and the one-tick evaluation on value arrays.
+#include <algorithm>
+#include <iostream>
+
+#include "automaton/b_automaton.h"
+#include "equations/Bddexpression.h"
+#include "equations/Bddexpressionwood.h"
+#include "forms/formspp.h"
+
+namespace {
+
+// The evaluation message explains at most this many undefined equations and
+// counts the others, and cuts a list of literals after this many characters,
+// so that a large automaton never fills a window with megabytes of text.
+constexpr int kExplainedUndefined = 4;
+constexpr size_t kLiteralTextLimit = 1000;
+
+std::string bounded(std::string text) {
+  if (text.size() > kLiteralTextLimit) {
+    text.resize(kLiteralTextLimit);
+    text += " ...";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::list<long> b_automaton::sort() {
+  Bddexpression** table = wood->Exp_table();
+  const long count = wood->Nb_bdd_vars();
+  bddpp_manager* manager = manager_associe();
+  for (long i = 0; i < count; ++i) {
+    Bddexpression* equation = table[i];
+    if (equation == nullptr) continue;
+    equation->early_date = 0;
+    if (!bdd_is_set(equation->left_member)) continue;
+    if (equation->wood == nullptr) {
+      std::cerr << "internal error in Bddexpression::setLateDate(): no wood found!" << std::endl;
+      continue;
+    }
+    const long index = manager->Bdd_if_index(equation->left_member);
+    if (index >= 0 && index < count) wood->late_dates[index] = 0;
+  }
+  wood->update_nb_level(0);
+  date = static_cast<int>(wood->compute_dates());
+  forget_evaluation_order();
+  return wood->loop_detection();
+}
+
+void b_automaton::etat_init(int* values) const {
+  const long count = wood->Nb_bdd_vars();
+  for (long i = 0; i < count; ++i)
+    values[i] = i < nbr_state_vars ? initial_values[i] : 2;
+}
+
+const std::vector<long>& b_automaton::evaluation_order() {
+  if (!order_valid || order_equations != wood->exp_number() || order_levels != wood->Nb_level()) {
+    const std::list<long> sorted = wood->earliest_sort();
+    order.assign(sorted.begin(), sorted.end());
+    order_equations = wood->exp_number();
+    order_levels = wood->Nb_level();
+    order_valid = true;
+  }
+  return order;
+}
+
+bdd b_automaton::shown_literals(const int* values) const {
+  bddpp_manager* manager = manager_associe();
+  const long count = manager->var_count;
+  // Literals are written in ascending order: once the names taken so far
+  // fill the shown text, the product of these literals is written like the
+  // product of all of them up to the cut.
+  std::vector<int> shown(values, values + count);
+  size_t length = 0;
+  for (long i = 0; i < count; ++i) {
+    if (shown[i] != 0 && shown[i] != 1) continue;
+    if (length > kLiteralTextLimit)
+      shown[i] = 2;
+    else
+      length += manager->Name_var_by_index(i).size() + 2;
+  }
+  return manager->Literals_to_bdd(shown.data());
+}
+
+void b_automaton::explain_undefined(const Bddexpression& equation, const int* values,
+                                    std::string& message) const {
+  message += "ERROR IN EVALUATION: \n\n";
+  if (!bdd_is_set(equation.left_member)) {
+    message += " left member of equation ";
+    message += " not defined\n";
+    return;
+  }
+  bddpp_manager* manager = manager_associe();
+  auto text_of = [manager](const bdd& f) {
+    return manager->Print_sop_to_String_pref_suff("+", ".", "!", "", f, "", "", 1);
+  };
+  message += " because the variable " + text_of(equation.left_member) + "  depends on " +
+             bounded(text_of(shown_literals(values))) + "\n\n" +
+             " and I don't know how to evaluate it!\n";
+}
+
+int b_automaton::evaluation_etat_suivant(const int* current, int verbose, int* next,
+                                         std::string& message) {
+  message.clear();
+  bddpp_manager* manager = manager_associe();
+  std::copy(current, current + manager->var_count, next);
+  const std::vector<long>& sequence = evaluation_order();
+  if (sequence.empty()) {
+    if (verbose != 0) message = "ERROR IN SORTING EQUATIONS ... ";
+    return 0;
+  }
+  int ok = 1;
+  int undefined = 0;
+  Bddexpression* const* table = wood->Exp_table();
+  for (const long e : sequence) {
+    const Bddexpression* equation = table[e];
+    if (equation == nullptr) continue;
+    const int value = manager->Bdd_eval_for_literal(equation->right_member, next);
+    if (bdd_is_set(equation->left_member)) next[e] = value;
+    if (value != 2) continue;
+    ok = 0;
+    if (verbose == 0) continue;
+    if (++undefined <= kExplainedUndefined) explain_undefined(*equation, next, message);
+  }
+  if (undefined > kExplainedUndefined) {
+    message += "... and " + std::to_string(undefined - kExplainedUndefined) +
+               " more undefined equations\n";
+  }
+  if (ok == 1) {
+    for (int i = 0; i < nbr_state_vars; ++i)
+      next[i] = next[nbr_state_vars + i];
+  }
+  return ok;
+}
+
+int b_automaton::evaluation_etat_suivant(const int* current, int verbose, int* next) {
+  std::string message;
+  const int ok = evaluation_etat_suivant(current, verbose, next, message);
+  if (!message.empty()) fl_show_Smessages(message);
+  return ok;
+}

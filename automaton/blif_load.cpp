@@ -1,0 +1,21 @@
+#include "automaton/blif_load.h"
+
+#include <fstream>
+
+#include "automaton/blif_lexer.h"
+#include "automaton/class_blif_parser.h"
+
+int blif_load(const std::string& path, std::ostream& trace,
+              std::unique_ptr<b_automaton>& automaton) {
+  automaton.reset();
+  std::ifstream blif(path);
+  if (!blif) return -1;
+  class_blif_parser reader;
+  blifFlexLexer scanner(&blif, &trace);
+  reader.lexer = &scanner;
+  reader.preparse(path.c_str());
+  scanner.yyrestart(&blif);
+  const int outcome = reader.parse(trace, 1);
+  automaton.reset(reader.result);
+  return outcome;
+}
