@@ -15,6 +15,11 @@ namespace {
 constexpr int kExplainedUndefined = 4;
 constexpr size_t kLiteralTextLimit = 1000;
 
+// How far ahead in the evaluation order a tick fetches the equations, and
+// their root nodes.
+constexpr size_t kEquationLookahead = 16;
+constexpr size_t kRootLookahead = 8;
+
 std::string bounded(std::string text) {
   if (text.size() > kLiteralTextLimit) {
     text.resize(kLiteralTextLimit);
@@ -112,7 +117,16 @@ int b_automaton::evaluation_etat_suivant(const int* current, int verbose, int* n
   int ok = 1;
   int undefined = 0;
   Bddexpression* const* table = wood->Exp_table();
-  for (const long e : sequence) {
+  const size_t count = sequence.size();
+  for (size_t k = 0; k < count; ++k) {
+    // A tick waits mostly on memory: the equations and the root nodes met a
+    // little later are fetched while this one is evaluated.
+    if (k + kEquationLookahead < count) __builtin_prefetch(table[sequence[k + kEquationLookahead]]);
+    if (k + kRootLookahead < count) {
+      const Bddexpression* ahead = table[sequence[k + kRootLookahead]];
+      if (ahead != nullptr) __builtin_prefetch(ahead->right_member.node());
+    }
+    const long e = sequence[k];
     const Bddexpression* equation = table[e];
     if (equation == nullptr) continue;
     const int value = manager->Bdd_eval_for_literal(equation->right_member, next);
