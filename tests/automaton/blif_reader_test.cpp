@@ -427,6 +427,7 @@ TEST(BlifReader, LatchLinesMustMatchTheFirstPassOnce) {
   class_blif_parser reader;
   reader.preparse(file.path().c_str());
   ASSERT_EQ(reader.preparse_ok, 1);
+  EXPECT_EQ(reader.initial_values[0], 0);
   EXPECT_FALSE(reader.latch_rule("e", "q", 0));
   EXPECT_FALSE(reader.latch_rule("q", "d", 0));
   EXPECT_TRUE(reader.latch_rule("d", "q", 1));
