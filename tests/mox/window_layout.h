@@ -21,9 +21,17 @@ constexpr point kInit{740, 650};
 constexpr point kQuit{880, 30};
 constexpr point kZoomOut{60, 30};
 constexpr point kZoomIn{90, 30};
+constexpr point kOutputsConnection{775, 30};
 // The first check box of the Events and of the Bools list.
 constexpr point kFirstEvent{740, 88};
 constexpr point kFirstBool{870, 88};
+
+// In the connection dialog ("mox connection"): OK, and the port field of
+// the signal in row i (from 0).
+constexpr point kDialogOk{390, 30};
+constexpr point dialog_port(int i) {
+  return {345, 70 + 20 * i};
+}
 
 // The chart sheet's corner in the window, and the scale shown first.
 constexpr int kSheetX = 0;

@@ -8,6 +8,7 @@
 #include "tests/mox/charts.h"
 #include "tests/mox/program_run.h"
 #include "tests/mox/window_layout.h"
+#include "tests/simulator/tcp_peer.h"
 
 namespace mox_test {
 namespace {
@@ -104,6 +105,33 @@ TEST_F(MoxWindow, InitRestartsFromTheInitialSituation) {
   expect_colour(step3, kWhite);
   expect_colour(step1, kWhite);
   quit();
+}
+
+TEST_F(MoxWindow, AnOutputLinkedByHandInItsDialog) {
+  tcp_listener peer;
+  start(kRingChart, kRingAutomaton);
+  expect_colour(in_step(3, 6), kRed);
+  click(kOutputsConnection);
+  const unsigned long dialog = run.screen().wait_window("mox connection");
+  ASSERT_NE(dialog, 0ul);
+  // Row 0 is the output "toggle"; its host stays "localhost".
+  const point port = dialog_port(0);
+  ASSERT_TRUE(run.screen().click(dialog, port.x, port.y, 2));
+  ASSERT_TRUE(run.screen().type(std::to_string(peer.port())));
+  ASSERT_TRUE(run.screen().click(dialog, kDialogOk.x, kDialogOk.y));
+  EXPECT_TRUE(run.screen().wait_gone(dialog));
+
+  // The new link first learns the value sent last (1 after the first tick).
+  peer_connection toggle = peer.accept();
+  ASSERT_TRUE(toggle.valid());
+  EXPECT_EQ(toggle.receive(12), "initial_set\n");
+  click(kGo);
+  EXPECT_EQ(toggle.receive(6), "reset\n");
+  click(kGo);
+  EXPECT_EQ(toggle.receive(4), "set\n");
+  quit();
+  EXPECT_EQ(toggle.receive_available(), "");
+  EXPECT_TRUE(toggle.closed_by_other_side());
 }
 
 TEST_F(MoxWindow, ClosingTheWindowQuitsAndLoopsAreReported) {

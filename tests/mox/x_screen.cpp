@@ -120,17 +120,22 @@ bool x_screen::move_pointer(int x, int y) {
   return moved.status == 0;
 }
 
-bool x_screen::click(unsigned long window, int x, int y) {
+bool x_screen::click(unsigned long window, int x, int y, int count) {
   if (!display_) return false;
   int screen_x = 0, screen_y = 0;
   Window child = 0;
   if (!XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &screen_x,
                              &screen_y, &child))
     return false;
-  const run_result clicked = run(
-      {"xdotool", "mousemove", std::to_string(screen_x), std::to_string(screen_y), "click", "1"},
-      scratch_dir_, kWindowWaitSeconds);
+  const run_result clicked =
+      run({"xdotool", "mousemove", std::to_string(screen_x), std::to_string(screen_y), "click",
+           "--repeat", std::to_string(count), "1"},
+          scratch_dir_, kWindowWaitSeconds);
   return clicked.status == 0;
+}
+
+bool x_screen::type(const std::string& text) {
+  return run({"xdotool", "type", text}, scratch_dir_, kWindowWaitSeconds).status == 0;
 }
 
 }  // namespace mox_test

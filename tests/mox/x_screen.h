@@ -51,8 +51,11 @@ class x_screen {
   bool wait_pixel(unsigned long window, int x, int y, Rgb colour,
                   double seconds = kWindowWaitSeconds);
 
-  // A real click of the first pointer button at (x, y) of the window.
-  bool click(unsigned long window, int x, int y);
+  // Real clicks (count of them) of the first pointer button at (x, y) of
+  // the window.
+  bool click(unsigned long window, int x, int y, int count = 1);
+  // Real key strokes typing text where the keyboard goes.
+  bool type(const std::string& text);
   // Moves the pointer to (x, y) of the screen.
   bool move_pointer(int x, int y);
 
