@@ -11,7 +11,7 @@
 
 namespace {
 
-using blif_test::cerr_capture;
+using mox_test::stream_capture;
 using blif_test::read_blif_text;
 
 std::unique_ptr<b_automaton> counter() {
@@ -60,7 +60,7 @@ TEST(BAutomaton, OutOfRangePositionsAnswerQuestionMarkWithTheirMessage) {
       {"nom_local", [](const b_automaton& x) { return x.nom_local(0); }},
   };
   for (const out_of_range_case& c : cases) {
-    cerr_capture errors;
+    mox_test::stream_capture errors;
     EXPECT_EQ(c.call(*a), "?");
     EXPECT_EQ(errors.text(),
               std::string("dans b_automaton::") + c.member + "() : indice hors limite !\n");
@@ -75,7 +75,7 @@ TEST(BAutomaton, RenamingChangesOnlyTheAutomatonsArrays) {
   EXPECT_EQ(a->inputs_list(), (std::list<std::string>{"x"}));
   EXPECT_EQ(a->nom_output(0), "y");
   EXPECT_EQ(a->nom_associe(2), "en");
-  cerr_capture errors;
+  mox_test::stream_capture errors;
   a->change_nom_input(1, "z");
   a->change_nom_output(-1, "z");
   EXPECT_EQ(errors.text(),
@@ -91,7 +91,7 @@ TEST(BAutomaton, InitialValuesAndTheirRange) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->valeur_initiale_state_var(0), 1);
   EXPECT_EQ(a->valeur_initiale_state_var(1), 0);
-  cerr_capture errors;
+  mox_test::stream_capture errors;
   EXPECT_EQ(a->valeur_initiale_state_var(-1), 2);
   EXPECT_EQ(a->valeur_initiale_state_var(2), 2);
   const std::string warning =

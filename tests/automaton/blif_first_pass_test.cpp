@@ -14,7 +14,7 @@ using list = std::list<std::string>;
 
 blif_signal_sets collect(const std::string& text, std::string* errors = nullptr) {
   std::istringstream in(text);
-  blif_test::cerr_capture capture;
+  mox_test::stream_capture capture;
   blif_signal_sets sets = blif_collect_signals(in);
   if (errors != nullptr) *errors = capture.text();
   return sets;
@@ -23,7 +23,7 @@ blif_signal_sets collect(const std::string& text, std::string* errors = nullptr)
 TEST(BlifFirstPass, CollectsTheNamesOfTheWorkedExample) {
   std::string errors;
   const blif_signal_sets s =
-      collect(blif_test::read_file(blif_test::data_path("counter.blif")), &errors);
+      collect(mox_test::file_text(blif_test::data_path("counter.blif")), &errors);
   EXPECT_EQ(s.inputs, (set{"en"}));
   EXPECT_EQ(s.outputs, (set{"q"}));
   EXPECT_EQ(s.locals, set{});
@@ -123,7 +123,7 @@ class BlifLatchClash : public ::testing::TestWithParam<clash_case> {};
 TEST_P(BlifLatchClash, IsRefusedNamingTheSignal) {
   blif_signal_sets s = GetParam().sets;
   std::vector<blif_latch_identity> identities;
-  blif_test::cerr_capture errors;
+  mox_test::stream_capture errors;
   EXPECT_FALSE(blif_separate_latch_names(s, identities));
   EXPECT_EQ(errors.text(), std::string(GetParam().message) + "\n");
 }

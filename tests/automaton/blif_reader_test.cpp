@@ -114,7 +114,7 @@ TEST(BlifReader, WorkedExampleGivesTheGoldenTraceAndTheCounter) {
 TEST(BlifReader, CarriageReturnsReadLikePlainLineEndsAndReachTheTrace) {
   const read_outcome plain = read_blif_path(blif_test::data_path("counter.blif"));
   std::string crlf_text;
-  for (const char c : blif_test::read_file(blif_test::data_path("counter.blif"))) {
+  for (const char c : mox_test::file_text(blif_test::data_path("counter.blif"))) {
     if (c == '\n') crlf_text += '\r';
     crlf_text += c;
   }
@@ -147,7 +147,7 @@ TEST(BlifReader, TraceFlagOtherThanOneWritesNoLine) {
   const blif_test::temp_file file("m.blif", ".model m\n.names x\n1\n.end\n");
   std::ifstream blif(file.path());
   std::ostringstream trace;
-  blif_test::cerr_capture quiet;
+  mox_test::stream_capture quiet;
   class_blif_parser reader;
   blifFlexLexer scanner(&blif, &trace);
   reader.lexer = &scanner;
@@ -233,7 +233,7 @@ TEST(BlifReader, ASyntaxErrorAfterEndKeepsTheAutomaton) {
 
 TEST(BlifReader, EmptyFileStillPassesTheFirstPass) {
   const blif_test::temp_file file("empty.blif", "");
-  blif_test::cerr_capture quiet;
+  mox_test::stream_capture quiet;
   class_blif_parser reader;
   reader.preparse(file.path().c_str());
   EXPECT_EQ(reader.preparse_ok, 1);
@@ -314,7 +314,7 @@ TEST(BlifReaderDeath, RowLongerThanItsNamesEndsTheProcessWithACompleteTrace) {
     reader.parse(trace, 1);
   };
   EXPECT_EXIT(read(), ::testing::ExitedWithCode(1), "error in blif definition about x variable");
-  const std::vector<std::string> lines = blif_test::lines_of(blif_test::read_file(trace_path));
+  const std::vector<std::string> lines = blif_test::lines_of(mox_test::file_text(trace_path));
   std::remove(trace_path.c_str());
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "10 --> def equation bool");
@@ -355,7 +355,7 @@ TEST(BlifReaderDeath, SecondParseOfTheSameReaderStopsAtTheFirstPassCheck) {
 }
 
 TEST(BlifReader, UnopenableFileIsAFailedFirstPass) {
-  blif_test::cerr_capture errors;
+  mox_test::stream_capture errors;
   class_blif_parser reader;
   EXPECT_EQ(reader.preparse(blif_test::temp_path("missing.blif").c_str()), 1);
   EXPECT_EQ(reader.preparse_ok, 0);
@@ -423,7 +423,7 @@ TEST(BlifReader, CoverNameThatTheFirstPassSplitDifferentlyIsRefused) {
 
 TEST(BlifReader, LatchLinesMustMatchTheFirstPassOnce) {
   const blif_test::temp_file file("latch.blif", ".model m\n.names q d\n0 1\n.latch d q 1\n.end\n");
-  blif_test::cerr_capture errors;
+  mox_test::stream_capture errors;
   class_blif_parser reader;
   reader.preparse(file.path().c_str());
   ASSERT_EQ(reader.preparse_ok, 1);

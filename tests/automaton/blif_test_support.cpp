@@ -30,11 +30,6 @@ temp_file::~temp_file() {
   std::remove(path_.c_str());
 }
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 std::string data_path(const std::string& name) {
   return std::string(MOX_TEST_DATA_DIR) + "/" + name;
 }
@@ -43,7 +38,7 @@ read_outcome read_blif_path(const std::string& path) {
   read_outcome outcome;
   std::ostringstream trace;
   {
-    cerr_capture errors;
+    mox_test::stream_capture errors;
     outcome.status = blif_load(path, trace, outcome.automaton);
     outcome.errors = errors.text();
   }

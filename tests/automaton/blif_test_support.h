@@ -1,5 +1,5 @@
-// Small fixtures for the automaton tests: temporary BLIF files, a capture of
-// the error stream, and a whole read of a BLIF text with its trace.
+// Small fixtures for the automaton tests: temporary BLIF files and a whole
+// read of a BLIF text with its trace.
 #ifndef MOX_TESTS_AUTOMATON_BLIF_TEST_SUPPORT_H
 #define MOX_TESTS_AUTOMATON_BLIF_TEST_SUPPORT_H
 
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "automaton/b_automaton.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/test_files.h"
 
 namespace blif_test {
 
@@ -27,23 +29,8 @@ class temp_file {
  private:
   std::string path_;
 };
-std::string read_file(const std::string& path);
 // A BLIF fixture of tests/data.
 std::string data_path(const std::string& name);
-
-// Collects what is written to std::cerr while it lives.
-class cerr_capture {
- public:
-  cerr_capture() : saved(std::cerr.rdbuf(captured.rdbuf())) {}
-  ~cerr_capture() { std::cerr.rdbuf(saved); }
-  cerr_capture(const cerr_capture&) = delete;
-  cerr_capture& operator=(const cerr_capture&) = delete;
-  std::string text() const { return captured.str(); }
-
- private:
-  std::ostringstream captured;
-  std::streambuf* saved;
-};
 
 struct read_outcome {
   int status = 0;

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "forms/messages_window.h"
 #include "tests/support/gui_driver.h"
 #include "tests/support/pixels.h"
+#include "tests/support/test_files.h"
 #include "tests/support/widget_tree.h"
 
 namespace mox_test {
@@ -40,11 +40,6 @@ GuiStep window_up() {
 
 std::string temporary_path(const std::string& name) {
   return (std::filesystem::temp_directory_path() / ("mox_forms_" + name)).string();
-}
-
-std::string file_text(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 TEST(MessagesWindow, LayoutForFiftyCharacters) {

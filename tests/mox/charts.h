@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/mox/scratch_dir.h"
+#include "tests/support/test_files.h"
 
 namespace mox_test {
 

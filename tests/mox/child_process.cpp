@@ -88,16 +88,4 @@ run_result run(const std::vector<std::string>& argv, const std::string& dir, dou
   return result;
 }
 
-std::string file_text(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-bool file_exists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
-}
-
 }  // namespace mox_test

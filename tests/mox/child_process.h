@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_files.h"
+
 namespace mox_test {
 
 class child_process {
@@ -50,10 +52,6 @@ struct run_result {
   std::string err;
 };
 run_result run(const std::vector<std::string>& argv, const std::string& dir, double seconds);
-
-// The whole content of a file; empty when it cannot be read.
-std::string file_text(const std::string& path);
-bool file_exists(const std::string& path);
 
 }  // namespace mox_test
 

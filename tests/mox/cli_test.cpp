@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/mox/child_process.h"
-#include "tests/mox/scratch_dir.h"
+#include "tests/support/test_files.h"
 
 namespace mox_test {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/mox/child_process.h"
-#include "tests/mox/scratch_dir.h"
+#include "tests/support/test_files.h"
 #include "tests/mox/window_layout.h"
 #include "tests/mox/x_screen.h"
 

@@ -13,7 +13,7 @@
 #include "simulator/startup_checks.h"
 #include "simulator/step_colours.h"
 #include "tests/mox/charts.h"
-#include "tests/mox/scratch_dir.h"
+#include "tests/support/test_files.h"
 #include "view/chart_colours.h"
 #include "view/parse_visugrafcet.h"
 #include "view/visugrafcet.h"

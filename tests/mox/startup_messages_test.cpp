@@ -9,7 +9,7 @@
 #include "simulator/mox_main.h"
 #include "tests/mox/charts.h"
 #include "tests/mox/child_process.h"
-#include "tests/mox/scratch_dir.h"
+#include "tests/support/test_files.h"
 #include "tests/support/gui_driver.h"
 #include "tests/support/stream_capture.h"
 

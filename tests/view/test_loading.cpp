@@ -12,7 +12,7 @@
 
 namespace {
 
-using view_test::read_file;
+using mox_test::file_text;
 using view_test::scratch_dir;
 
 // The loading driver's result with what it wrote on the error stream.
@@ -42,7 +42,7 @@ TEST(Loading, MissingFile) {
   const loaded result = load(path);
   EXPECT_EQ(result.view, nullptr);
   EXPECT_EQ(result.messages, "ouverture de " + path + "\nFILE NOT FOUND !\n");
-  EXPECT_EQ(read_file(path + ".log"), "");
+  EXPECT_EQ(file_text(path + ".log"), "");
   EXPECT_TRUE(std::ifstream(path + ".log").good());
 }
 
@@ -56,7 +56,7 @@ TEST(Loading, UnparsableChart) {
                                  "ERROR about loading file : " +
                                  path + "\n");
   // The trace holds the reductions made before the error.
-  EXPECT_EQ(read_file(path + ".log"), "3 --> M\n5 --> liste inoutput vide\n");
+  EXPECT_EQ(file_text(path + ".log"), "3 --> M\n5 --> liste inoutput vide\n");
 }
 
 // A chart whose action names an output it does not declare is refused by the reader.
@@ -84,7 +84,7 @@ TEST(Loading, ChartWithItsTrace) {
   EXPECT_EQ(view.nom_input(0), "a");
   EXPECT_EQ(view.nbr_etapes(), 1);
   EXPECT_EQ(view.nom_etape(0), "1");
-  EXPECT_EQ(read_file(path + ".log"),
+  EXPECT_EQ(file_text(path + ".log"),
             "3 --> M\n5 --> liste inoutput vide\n7 --> \"a\"\n6 --> input/output bool\n"
             "5,2 --> ajoute inoutput liste\n4 --> definition de la liste des inputs\n"
             "5 --> liste inoutput vide\n8 --> definition de la liste des outputs\n"
@@ -101,7 +101,7 @@ TEST(Loading, ChartWithItsTrace) {
 TEST(Loading, ChartOfTheTestData) {
   const scratch_dir dir;
   const std::string path =
-      dir.write("machine.gt", read_file(std::string(MOX_TEST_DATA_DIR) + "/machine.gt"));
+      dir.write("machine.gt", file_text(std::string(MOX_TEST_DATA_DIR) + "/machine.gt"));
   const loaded result = load(path);
   ASSERT_NE(result.view, nullptr) << result.messages;
   const visugrafcet& view = *result.view;
@@ -112,7 +112,7 @@ TEST(Loading, ChartOfTheTestData) {
   EXPECT_EQ(view.receptivite_transition(1), "capteur * X3");
   EXPECT_EQ(view.max_step_number, 4);
   EXPECT_EQ(view.max_transition_number, 3);
-  EXPECT_NE(read_file(path + ".log").find("1 --> grafcet cree\n"), std::string::npos);
+  EXPECT_NE(file_text(path + ".log").find("1 --> grafcet cree\n"), std::string::npos);
 }
 
 TEST(ViewState, LargestNumbers) {
@@ -129,7 +129,7 @@ TEST(ViewState, LargestNumbers) {
   EXPECT_EQ(result.view->max_transition_number, 7);
 
   const loaded empty =
-      load(dir.write("empty.gt", read_file(std::string(MOX_TEST_DATA_DIR) + "/vide.gt")));
+      load(dir.write("empty.gt", file_text(std::string(MOX_TEST_DATA_DIR) + "/vide.gt")));
   ASSERT_NE(empty.view, nullptr) << empty.messages;
   EXPECT_EQ(empty.view->max_step_number, 0);
   EXPECT_EQ(empty.view->max_transition_number, 0);

@@ -36,7 +36,7 @@ TEST(RealWindow, StepColoursAtTwoScales) {
   view_test::start_forms();
   const view_test::scratch_dir dir;
   const std::unique_ptr<visugrafcet> view = view_test::load_chart(
-      dir, view_test::read_file(std::string(MOX_TEST_DATA_DIR) + "/machine.gt"));
+      dir, mox_test::file_text(std::string(MOX_TEST_DATA_DIR) + "/machine.gt"));
   ASSERT_TRUE(view);
   ASSERT_EQ(view->nbr_etapes(), 4);
 

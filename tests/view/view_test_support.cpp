@@ -2,11 +2,7 @@
 
 #include <FL/forms.H>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "view/parse_visugrafcet.h"
@@ -22,32 +18,6 @@ void start_forms() {
     return true;
   }();
   (void)started;
-}
-
-scratch_dir::scratch_dir() {
-  std::string pattern = std::string(MOX_BINARY_DIR) + "/tests/view/scratch-XXXXXX";
-  std::filesystem::create_directories(std::filesystem::path(pattern).parent_path());
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot create " << pattern;
-  path_ = pattern;
-}
-
-scratch_dir::~scratch_dir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::string scratch_dir::write(const std::string& name, const std::string& text) const {
-  const std::string file = path_ + "/" + name;
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  return file;
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 std::unique_ptr<visugrafcet> load_chart(const scratch_dir& dir, const std::string& text) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/recording_driver.h"
+#include "tests/support/test_files.h"
 #include "view/visugrafcet.h"
 
 namespace view_test {
@@ -16,24 +17,7 @@ namespace view_test {
 // form keeps the top-left origin of window coordinates. Idempotent.
 void start_forms();
 
-// A directory of its own under the build tree, removed with everything in it.
-class scratch_dir {
- public:
-  scratch_dir();
-  ~scratch_dir();
-  scratch_dir(const scratch_dir&) = delete;
-  scratch_dir& operator=(const scratch_dir&) = delete;
-
-  const std::string& path() const { return path_; }
-  // Writes text to the file name in the directory; returns its path.
-  std::string write(const std::string& name, const std::string& text) const;
-
- private:
-  std::string path_;
-};
-
-// The whole content of a file; empty when it cannot be read.
-std::string read_file(const std::string& path);
+using mox_test::scratch_dir;
 
 // Loads the chart text through the loading driver (its messages are swallowed).
 std::unique_ptr<visugrafcet> load_chart(const scratch_dir& dir, const std::string& text);

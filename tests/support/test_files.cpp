@@ -1,9 +1,11 @@
-#include "tests/mox/scratch_dir.h"
+#include "tests/support/test_files.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace mox_test {
@@ -24,6 +26,18 @@ std::string scratch_dir::write(const std::string& name, const std::string& text)
   const std::string file = *this / name;
   std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
   return file;
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+bool file_exists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
 }
 
 }  // namespace mox_test

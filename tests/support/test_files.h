@@ -1,12 +1,13 @@
-// A directory of its own for one test, under the system's temporary
-// directory, removed with everything in it at the end of the test.
-#ifndef MOX_TESTS_MOX_SCRATCH_DIR_H
-#define MOX_TESTS_MOX_SCRATCH_DIR_H
+// Files of the tests: scratch directories and whole-file reads.
+#ifndef MOX_TESTS_SUPPORT_TEST_FILES_H
+#define MOX_TESTS_SUPPORT_TEST_FILES_H
 
 #include <string>
 
 namespace mox_test {
 
+// A directory of its own for one test, under the system's temporary
+// directory, removed with everything in it at the end of the test.
 class scratch_dir {
  public:
   scratch_dir();
@@ -23,6 +24,11 @@ class scratch_dir {
  private:
   std::string path_;
 };
+
+// The whole content of a file; empty when it cannot be read.
+std::string file_text(const std::string& path);
+
+bool file_exists(const std::string& path);
 
 }  // namespace mox_test
 
