@@ -1,9 +1,7 @@
 // A clock tick allocates nothing once the evaluation order is known. This
-// binary counts every allocation made through operator new.
+// binary counts every allocation made through operator new (allocation_counter.cpp).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,39 +9,7 @@
 #include "automaton/b_automaton.h"
 #include "equations/Bddexpressionwood.h"
 #include "tests/automaton/blif_test_support.h"
-
-namespace {
-long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
-// Kept out of line so that no caller sees operator new's memory reach free().
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  operator delete(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  operator delete(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  operator delete(p);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -61,13 +27,13 @@ TEST(TickAllocation, TicksAfterTheFirstAllocateNothing) {
   std::string message;
   long before = 0;
   for (int tick = 0; tick < 101; ++tick) {
-    if (tick == 1) before = allocations;
+    if (tick == 1) before = mox_test::allocation_count();
     for (int i = 0; i < a.nb_inputs(); ++i)
       current[first_input + static_cast<size_t>(i)] = static_cast<int>(random() & 1u);
     ASSERT_EQ(a.evaluation_etat_suivant(current.data(), 1, next.data(), message), 1);
     current.swap(next);
   }
-  EXPECT_EQ(allocations, before);
+  EXPECT_EQ(mox_test::allocation_count(), before);
 }
 
 }  // namespace
