@@ -20,13 +20,13 @@ g_longlong bdd_node_signature(long var, int else_link_type, const bdd_node* then
 
 bdd_node::bdd_node(bddpp_manager* manager, long global_id, long var_id, int ref_count,
                    int else_link_type, bdd_node* then_node, bdd_node* else_node)
-    : manager(manager),
+    : then_node(then_node),
+      else_node(else_node),
+      manager(manager),
       var_id(static_cast<int32_t>(var_id)),
-      global_id(static_cast<int32_t>(global_id)),
-      ref_count(ref_count),
       else_link_type(else_link_type),
-      then_node(then_node),
-      else_node(else_node) {
+      global_id(static_cast<int32_t>(global_id)),
+      ref_count(ref_count) {
   if (var_id >= 0) {
     support = bdd_support::union_of(then_node->support, else_node->support, this->var_id);
     signature = bdd_node_signature(var_id, else_link_type, then_node, else_node);

@@ -30,18 +30,20 @@ class bdd_node {
   // Sets used[global id] to 1 for every unmarked node below this one, marking them.
   void Lustre_writing_node_used(int* used, bdd_node* terminal);
 
+  // The fields a walk down the structure reads come first, so that they
+  // share one cache line.
+  bdd_node* then_node = nullptr;
+  bdd_node* else_node = nullptr;
   bddpp_manager* manager = nullptr;
-  g_longlong signature = g_longlong(-3L);
   int32_t var_id = -3;
+  int else_link_type = 1;
+  g_longlong signature = g_longlong(-3L);
   bdd_support support;
   long incremental_id = 0;
   int32_t global_id = 0;
   int mark = 0;
   // Counted references; an over-count of the live ones, never lower.
   int64_t ref_count = 0;
-  int else_link_type = 1;
-  bdd_node* then_node = nullptr;
-  bdd_node* else_node = nullptr;
 };
 
 // var_id, else_link_type and both children (as pointers) are equal.

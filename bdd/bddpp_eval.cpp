@@ -7,10 +7,13 @@
 
 // The walk reads the nodes directly: it creates no handle, changes no count
 // and allocates nothing. It steps down along defined variables and recurses
-// only at a variable whose value is 2.
+// only at a variable whose value is 2. A node of this manager has its order
+// index read here from the table, without a call; any other node asks its own.
 int bddpp_manager::eval_node(int link, const bdd_node* n, const int* values) const {
+  const int32_t* const index_of = index_of_id.data();
   for (;;) {
-    const long i = n->var_index();
+    const bool own = n->manager == this;
+    const long i = own && n->var_id >= 0 ? index_of[n->var_id] : own ? n->var_id : n->var_index();
     if (i == -1) return link == 1 ? 1 : 0;
     if (i < 0 || i >= var_count) {
       std::cerr << "error in bddpp_manager::Bdd_eval(): unknown bdd type ..." << std::endl;
@@ -38,7 +41,9 @@ int bddpp_manager::Bdd_eval_for_literal(const bdd& f, const int* values) const {
               << std::endl;
     return 2;
   }
-  if (refuse_foreign("Bdd_eval_for_literal", f)) return 2;
+  // The usual handle of this manager is told apart without a call.
+  const bool own = f.manager_ref() == this && f.node()->manager == this;
+  if (!own && refuse_foreign("Bdd_eval_for_literal", f)) return 2;
   return eval_node(f.link_type(), f.node(), values);
 }
 
