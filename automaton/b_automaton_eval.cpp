@@ -15,10 +15,12 @@ namespace {
 constexpr int kExplainedUndefined = 4;
 constexpr size_t kLiteralTextLimit = 1000;
 
-// How far ahead in the evaluation order a tick fetches the equations, and
-// their root nodes.
+// How far ahead in the evaluation order a tick fetches the equation table's
+// entries, the equations, their root nodes, and the children of these roots.
+constexpr size_t kTableLookahead = 32;
 constexpr size_t kEquationLookahead = 16;
 constexpr size_t kRootLookahead = 8;
+constexpr size_t kChildLookahead = 4;
 
 std::string bounded(std::string text) {
   if (text.size() > kLiteralTextLimit) {
@@ -121,10 +123,26 @@ int b_automaton::evaluation_etat_suivant(const int* current, int verbose, int* n
   for (size_t k = 0; k < count; ++k) {
     // A tick waits mostly on memory: the equations and the root nodes met a
     // little later are fetched while this one is evaluated.
-    if (k + kEquationLookahead < count) __builtin_prefetch(table[sequence[k + kEquationLookahead]]);
+    if (k + kTableLookahead < count) __builtin_prefetch(&table[sequence[k + kTableLookahead]]);
+    // The two members read lie apart in an equation: both lines are fetched.
+    if (k + kEquationLookahead < count) {
+      const Bddexpression* ahead = table[sequence[k + kEquationLookahead]];
+      if (ahead != nullptr) {
+        __builtin_prefetch(&ahead->left_member);
+        __builtin_prefetch(&ahead->right_member);
+      }
+    }
     if (k + kRootLookahead < count) {
       const Bddexpression* ahead = table[sequence[k + kRootLookahead]];
       if (ahead != nullptr) __builtin_prefetch(ahead->right_member.node());
+    }
+    if (k + kChildLookahead < count) {
+      const Bddexpression* ahead = table[sequence[k + kChildLookahead]];
+      const bdd_node* root = ahead != nullptr ? ahead->right_member.node() : nullptr;
+      if (root != nullptr) {
+        __builtin_prefetch(root->then_node);
+        __builtin_prefetch(root->else_node);
+      }
     }
     const long e = sequence[k];
     const Bddexpression* equation = table[e];
