@@ -31,6 +31,30 @@ struct walk_frame {
   long value;
 };
 
+// Depth-first propagation of dates from variable index at date: raise(i, d)
+// raises variable i to date d and answers the variables to visit from it, each
+// at the next date, or null to stop there. Variables at or beyond n are
+// skipped.
+template <class Raise>
+void propagate_dates(long index, long date, long n, Raise raise) {
+  const std::set<long>* next = raise(index, date);
+  if (next == nullptr) return;
+  std::vector<walk_frame> stack;
+  stack.push_back({next->begin(), next->end(), next_date(date)});
+  while (!stack.empty()) {
+    walk_frame& top = stack.back();
+    if (top.next == top.end) {
+      stack.pop_back();
+      continue;
+    }
+    const long i = *top.next++;
+    const long d = top.value;
+    if (i >= n) continue;
+    next = raise(i, d);
+    if (next != nullptr) stack.push_back({next->begin(), next->end(), next_date(d)});
+  }
+}
+
 const std::set<long> kNoIndex;
 
 const char kFullDatingError[] = "ERREUR dans compute_date(): nombre de variables trop grand :";
@@ -53,60 +77,29 @@ long Bddexpressionwood::late_date_of(const Bddexpression* e) const {
 
 void Bddexpressionwood::early_propagation(long index, long date) {
   const long bound = 2 * nb_bdd_vars;
-  // Raises the early date of the equation at i to d; true when its readers
-  // are to be visited.
-  auto raise = [this, bound](long i, long d) {
+  // Raises the early date of the equation at i to d; its readers when they
+  // are to be visited, else null.
+  propagate_dates(index, date, nb_bdd_vars, [this, bound](long i, long d) -> const std::set<long>* {
     Bddexpression* const e = in_range(i) ? exp_table[i] : nullptr;
-    if (e == nullptr || e->early_date >= d) return false;
+    if (e == nullptr || e->early_date >= d) return nullptr;
     e->early_date = d;
     nb_level = std::max(nb_level, next_date(d));
-    return nb_level <= bound;
-  };
-  if (!raise(index, date)) return;
-  std::vector<walk_frame> stack;
-  stack.push_back({users[index].begin(), users[index].end(), next_date(date)});
-  while (!stack.empty()) {
-    walk_frame& top = stack.back();
-    if (top.next == top.end) {
-      stack.pop_back();
-      continue;
-    }
-    const long u = *top.next++;
-    const long d = top.value;
-    if (u >= nb_bdd_vars || !raise(u, d)) continue;
-    stack.push_back({users[u].begin(), users[u].end(), next_date(d)});
-  }
+    return nb_level <= bound ? &users[i] : nullptr;
+  });
 }
 
 void Bddexpressionwood::late_propagation(long index, long date) {
   const long bound = 2 * nb_bdd_vars;
   // Raises the late date of variable i to d; the dependencies of its
   // equation when they are to be visited, else null.
-  auto raise = [this, bound](long i, long d) -> const std::set<long>* {
+  propagate_dates(index, date, nb_bdd_vars, [this, bound](long i, long d) -> const std::set<long>* {
     if (!in_range(i)) return nullptr;
     if (late_dates[i] != 0 && late_dates[i] >= d) return nullptr;
     late_dates[i] = d;
     nb_level = std::max(nb_level, next_date(d));
     if (exp_table[i] == nullptr || nb_level > bound) return nullptr;
     return &exp_table[i]->var_dependances;
-  };
-  const std::set<long>* dependances = raise(index, date);
-  if (dependances == nullptr) return;
-  std::vector<walk_frame> stack;
-  stack.push_back({dependances->begin(), dependances->end(), next_date(date)});
-  while (!stack.empty()) {
-    walk_frame& top = stack.back();
-    if (top.next == top.end) {
-      stack.pop_back();
-      continue;
-    }
-    const long c = *top.next++;
-    const long d = top.value;
-    if (c >= nb_bdd_vars) continue;
-    dependances = raise(c, d);
-    if (dependances != nullptr)
-      stack.push_back({dependances->begin(), dependances->end(), next_date(d)});
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------
