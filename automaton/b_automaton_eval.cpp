@@ -15,13 +15,6 @@ namespace {
 constexpr int kExplainedUndefined = 4;
 constexpr size_t kLiteralTextLimit = 1000;
 
-// How far ahead in the evaluation order a tick fetches the equation table's
-// entries, the equations, their root nodes, and the children of these roots.
-constexpr size_t kTableLookahead = 32;
-constexpr size_t kEquationLookahead = 16;
-constexpr size_t kRootLookahead = 8;
-constexpr size_t kChildLookahead = 4;
-
 std::string bounded(std::string text) {
   if (text.size() > kLiteralTextLimit) {
     text.resize(kLiteralTextLimit);
@@ -50,7 +43,7 @@ std::list<long> b_automaton::sort() {
   }
   wood->update_nb_level(0);
   date = static_cast<int>(wood->compute_dates());
-  forget_evaluation_order();
+  forget_evaluation_steps();
   return wood->loop_detection();
 }
 
@@ -60,15 +53,29 @@ void b_automaton::etat_init(int* values) const {
     values[i] = i < nbr_state_vars ? initial_values[i] : 2;
 }
 
-const std::vector<long>& b_automaton::evaluation_order() {
-  if (!order_valid || order_equations != wood->exp_number() || order_levels != wood->Nb_level()) {
-    const std::list<long> sorted = wood->earliest_sort();
-    order.assign(sorted.begin(), sorted.end());
-    order_equations = wood->exp_number();
-    order_levels = wood->Nb_level();
-    order_valid = true;
+const std::vector<b_automaton::evaluation_step>& b_automaton::evaluation_steps() {
+  bddpp_manager* manager = manager_associe();
+  if (steps_valid && steps_equations == wood->exp_number() && steps_levels == wood->Nb_level() &&
+      steps_variables == manager->var_count)
+    return steps;
+  steps.clear();
+  program.clear();
+  Bddexpression* const* table = wood->Exp_table();
+  for (const long e : wood->earliest_sort()) {
+    const Bddexpression* equation = table[e];
+    if (equation == nullptr) continue;
+    const bdd& f = equation->right_member;
+    const bool own =
+        f.node() != nullptr && f.manager_ref() == manager && f.node()->manager == manager;
+    steps.push_back(
+        evaluation_step{own ? program.add(*manager, f) : 0, own,
+                        bdd_is_set(equation->left_member) ? static_cast<std::int32_t>(e) : -1, e});
   }
-  return order;
+  steps_equations = wood->exp_number();
+  steps_levels = wood->Nb_level();
+  steps_variables = manager->var_count;
+  steps_valid = true;
+  return steps;
 }
 
 bdd b_automaton::shown_literals(const int* values) const {
@@ -111,48 +118,23 @@ int b_automaton::evaluation_etat_suivant(const int* current, int verbose, int* n
   message.clear();
   bddpp_manager* manager = manager_associe();
   std::copy(current, current + manager->var_count, next);
-  const std::vector<long>& sequence = evaluation_order();
+  const std::vector<evaluation_step>& sequence = evaluation_steps();
   if (sequence.empty()) {
     if (verbose != 0) message = "ERROR IN SORTING EQUATIONS ... ";
     return 0;
   }
   int ok = 1;
   int undefined = 0;
-  Bddexpression* const* table = wood->Exp_table();
-  const size_t count = sequence.size();
-  for (size_t k = 0; k < count; ++k) {
-    // A tick waits mostly on memory: the equations and the root nodes met a
-    // little later are fetched while this one is evaluated.
-    if (k + kTableLookahead < count) __builtin_prefetch(&table[sequence[k + kTableLookahead]]);
-    // The two members read lie apart in an equation: both lines are fetched.
-    if (k + kEquationLookahead < count) {
-      const Bddexpression* ahead = table[sequence[k + kEquationLookahead]];
-      if (ahead != nullptr) {
-        __builtin_prefetch(&ahead->left_member);
-        __builtin_prefetch(&ahead->right_member);
-      }
-    }
-    if (k + kRootLookahead < count) {
-      const Bddexpression* ahead = table[sequence[k + kRootLookahead]];
-      if (ahead != nullptr) __builtin_prefetch(ahead->right_member.node());
-    }
-    if (k + kChildLookahead < count) {
-      const Bddexpression* ahead = table[sequence[k + kChildLookahead]];
-      const bdd_node* root = ahead != nullptr ? ahead->right_member.node() : nullptr;
-      if (root != nullptr) {
-        __builtin_prefetch(root->then_node);
-        __builtin_prefetch(root->else_node);
-      }
-    }
-    const long e = sequence[k];
-    const Bddexpression* equation = table[e];
-    if (equation == nullptr) continue;
-    const int value = manager->Bdd_eval_for_literal(equation->right_member, next);
-    if (bdd_is_set(equation->left_member)) next[e] = value;
+  for (const evaluation_step& step : sequence) {
+    const int value = step.compiled ? program.value(step.function, next)
+                                    : manager->Bdd_eval_for_literal(
+                                          wood->Exp_table()[step.equation]->right_member, next);
+    if (step.target >= 0) next[step.target] = value;
     if (value != 2) continue;
     ok = 0;
     if (verbose == 0) continue;
-    if (++undefined <= kExplainedUndefined) explain_undefined(*equation, next, message);
+    if (++undefined <= kExplainedUndefined)
+      explain_undefined(*wood->Exp_table()[step.equation], next, message);
   }
   if (undefined > kExplainedUndefined) {
     message += "... and " + std::to_string(undefined - kExplainedUndefined) +
