@@ -1,5 +1,6 @@
 #include "equations/Bddexpression.h"
 
+#include <iostream>
 #include <utility>
 
 #include "bdd/bddpp.h"
@@ -178,6 +179,17 @@ void Bddexpression::internal_build_dependances(bddpp_manager* m) {
 void Bddexpression::build_normal_dependances() {
   if (wood != nullptr) wood->update_bdd_vars();
   internal_build_dependances();
+}
+
+void Bddexpression::append_not_exp() {
+  if (wood == nullptr) {
+    std::cerr << "In Bddexpression::append_not_exp(): \n"
+              << "   no wood defined! Aborted  ...\n";
+    return;
+  }
+  // An abstract equation has no function to negate.
+  if (bddpp_manager* m = wood_manager(); m != nullptr && bdd_is_set(right_member))
+    right_member = m->Bdd_not(right_member);
 }
 
 bddpp_manager* Bddexpression::wood_manager() const {

@@ -71,6 +71,10 @@ class Bddexpression {
   void internal_build_dependances(bddpp_manager* m);
   void build_normal_dependances();
 
+  // Negates the right member; the dependency set and the forest's readers
+  // stay as they are, the support being the same.
+  void append_not_exp();
+
   // The debug text of the equation, as operator<< writes it but without the
   // address and the type.
   std::string debug_in_string() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <list>
 #include <memory>
@@ -84,6 +85,21 @@ class Bddexpressionwood {
   std::set<long> down_dependances(long index, long depth, std::set<long>& gathered);
   std::set<long> up_dependances(long index, long depth, std::set<long>& gathered);
 
+  // Rewriting. An equation whose user type is in the keep list is never
+  // deleted by the operation (it may be rewritten); the overloads without a
+  // keep list keep nothing. The operations that end with constant
+  // propagation leave every dependency set equal to what its right member
+  // reads and every readers set exact; no rewriting changes the dates or the
+  // level count.
+  void reduce_expressions(const bdd& care, const std::list<int>& keep);
+  void reduce_expressions(const bdd& care);
+  void reduce_expressions_when_var_forgotten_by_exist_op(long v);
+  void reduce_expressions_when_var_forgotten_by_forall_op(long v);
+  void constants_propagation(const std::list<int>& keep);
+  void constants_propagation();
+  void append_not_expression(long i);
+  int global_tautology();
+
   // Listing and statistics.
   void stat(std::ostream& os) const;
   void internal_stat_early_dep(std::ostream& os, long index, int depth, std::list<long>* written);
@@ -143,6 +159,10 @@ class Bddexpressionwood {
   long late_date_of(const Bddexpression* e) const;
   void date_from(long i, const char* error_head);
   bool date_without_cycle();
+  // Replaces every right member f by rewrite(f), keeping the readers in step,
+  // then propagates the constants.
+  void rewrite_right_members(const std::function<bdd(const bdd&)>& rewrite,
+                             const std::list<int>& keep);
 };
 
 std::ostream& operator<<(std::ostream& os, const Bddexpressionwood& w);
