@@ -206,6 +206,26 @@ bdd b_automaton::bdd_exp_ident_associe(const std::string& name) const {
   return equation == nullptr ? bdd() : equation->right_member;
 }
 
+void b_automaton::reverse_output(int i) {
+  if (wood == nullptr) return;
+  wood->append_not_expression(2L * nbr_state_vars + nbr_inputs + i);
+  forget_evaluation_steps();
+}
+
+void b_automaton::forget_exist_inputs() {
+  if (wood == nullptr) return;
+  for (int i = 0; i < nbr_inputs; ++i)
+    wood->reduce_expressions_when_var_forgotten_by_exist_op(2L * nbr_state_vars + i);
+  forget_evaluation_steps();
+}
+
+void b_automaton::forget_forall_inputs() {
+  if (wood == nullptr) return;
+  for (int i = 0; i < nbr_inputs; ++i)
+    wood->reduce_expressions_when_var_forgotten_by_forall_op(2L * nbr_state_vars + i);
+  forget_evaluation_steps();
+}
+
 std::list<std::string> b_automaton::identify_undef_variables() const {
   std::list<std::string> undefined;
   if (wood == nullptr) return undefined;

@@ -91,6 +91,15 @@ class b_automaton {
   // is no such variable or it has no equation.
   bdd bdd_exp_ident_associe(const std::string& name) const;
 
+  // ---- Rewriting through the forest (nothing without a forest) ----
+  // Negates the function of output i; nothing when it has none.
+  void reverse_output(int i);
+  // Quantifies every input out of every equation in turn, existentially
+  // (universally), then propagates the constants this makes; an equation
+  // that becomes constant is folded into its readers and deleted.
+  void forget_exist_inputs();
+  void forget_forall_inputs();
+
   // Next-state variables, then outputs and locals, that have no equation.
   std::list<std::string> identify_undef_variables() const;
 

@@ -172,6 +172,32 @@ TEST(BAutomatonEval, ShiftChainMovesOneLatchPerTick) {
   }
 }
 
+// The tick evaluates copies of the equations' functions: a rewriting
+// through the automaton, and a change made in the forest followed by sort(),
+// are seen by the next tick.
+TEST(BAutomatonEval, TicksFollowTheRewritings) {
+  const auto a = load("counter.blif");
+  ASSERT_NE(a, nullptr);
+  runner r(*a);
+  ASSERT_EQ(r.tick({{"en", 1}}), 1);
+  EXPECT_EQ(r.output("q"), 0);
+  a->reverse_output(0);
+  ASSERT_EQ(r.tick({{"en", 1}}), 1);
+  EXPECT_EQ(r.output("q"), 0) << "q = !st with st = 1";
+  ASSERT_EQ(r.tick({{"en", 1}}), 1);
+  EXPECT_EQ(r.output("q"), 1) << "q = !st with st = 0";
+
+  bddpp_manager* m = a->manager_associe();
+  Bddexpression* q = a->wood_associee()->Exp_table()[a->ident_associe("q")];
+  q->right_member = m->Bdd_one();
+  q->internal_build_dependances();
+  a->sort();
+  ASSERT_EQ(r.tick({{"en", 0}}), 1);
+  EXPECT_EQ(r.output("q"), 1);
+  ASSERT_EQ(r.tick({{"en", 1}}), 1);
+  EXPECT_EQ(r.output("q"), 1);
+}
+
 TEST(BAutomatonEval, CounterCountsWhenEnabledAndResets) {
   const auto a = load("counter2.blif");
   ASSERT_NE(a, nullptr);

@@ -11,8 +11,8 @@
 
 namespace {
 
-using mox_test::stream_capture;
 using blif_test::read_blif_text;
+using mox_test::stream_capture;
 
 std::unique_ptr<b_automaton> counter() {
   blif_test::read_outcome r = blif_test::read_blif_path(blif_test::data_path("counter.blif"));
@@ -137,6 +137,54 @@ TEST(BAutomaton, FunctionOfAVariable) {
   EXPECT_TRUE(a->bdd_exp_ident_associe("q") == m->Bdd_var_by_name("st"));
   EXPECT_TRUE(a->bdd_exp_ident_associe("en") == bdd());
   EXPECT_TRUE(a->bdd_exp_ident_associe("unknown") == bdd());
+}
+
+TEST(BAutomaton, ReverseOutputNegatesItsFunctionAndTwiceGivesItBack) {
+  const auto a = counter();
+  bddpp_manager* m = a->manager_associe();
+  const bdd st = m->Bdd_var_by_name("st");
+  a->reverse_output(0);
+  EXPECT_TRUE(a->bdd_exp_ident_associe("q") == m->Bdd_not(st));
+  a->reverse_output(0);
+  EXPECT_TRUE(a->bdd_exp_ident_associe("q") == st);
+
+  // No such output: nothing changes and nothing is said.
+  mox_test::stream_capture errors;
+  a->reverse_output(1);
+  a->reverse_output(-5);
+  EXPECT_EQ(errors.text(), "");
+  EXPECT_TRUE(a->bdd_exp_ident_associe("q") == st);
+  EXPECT_TRUE(a->bdd_exp_ident_associe("ns") == m->Bdd_xor(m->Bdd_var_by_name("en"), st));
+}
+
+// l = a.b is read by o = l + s, and the next state n = a.s; quantifying the
+// inputs out makes l constant, which is folded into o and deleted.
+constexpr const char* kForgetting =
+    ".model m\n.inputs a b\n.outputs o\n.names a b l\n11 1\n.names l s o\n1- 1\n-1 1\n"
+    ".names a s n\n11 1\n.latch n s 0\n.end\n";
+
+TEST(BAutomaton, ForgettingInputsExistentially) {
+  const auto a = read_blif_text(kForgetting).automaton;
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->nb_equ_def(), 3);
+  bddpp_manager* m = a->manager_associe();
+  a->forget_exist_inputs();
+  EXPECT_TRUE(a->bdd_exp_ident_associe("l") == bdd());
+  EXPECT_TRUE(a->bdd_exp_ident_associe("o") == m->Bdd_one());
+  EXPECT_TRUE(a->bdd_exp_ident_associe("n") == m->Bdd_var_by_name("s"));
+  EXPECT_EQ(a->nb_equ_def(), 2);
+}
+
+TEST(BAutomaton, ForgettingInputsUniversally) {
+  const auto a = read_blif_text(kForgetting).automaton;
+  ASSERT_NE(a, nullptr);
+  bddpp_manager* m = a->manager_associe();
+  a->forget_forall_inputs();
+  EXPECT_TRUE(a->bdd_exp_ident_associe("l") == bdd());
+  EXPECT_TRUE(a->bdd_exp_ident_associe("o") == m->Bdd_var_by_name("s"));
+  // n became constant false, which nobody reads: it stays.
+  EXPECT_TRUE(a->bdd_exp_ident_associe("n") == m->Bdd_zero());
+  EXPECT_EQ(a->nb_equ_def(), 2);
 }
 
 TEST(BAutomaton, TakesOverTheDeclarations) {
