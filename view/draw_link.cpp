@@ -12,15 +12,14 @@ constexpr int double_bar_sublinks = 3;
 
 }  // namespace
 
-visugrafcet::bar_extent visugrafcet::bar_of(const lien_graphique& link) const {
-  const sheet_geometry g = geometry();
-  bar_extent bar{g.bar_left(link.mon_x(), link.ma_largeur()), g.twentieths(link.ma_largeur()),
-                 g.link_dy(link.mon_y())};
-  if (bar.left < 0) {
-    bar.width = bar.left + bar.width;
-    bar.left = 0;
+visugrafcet::bar_extent visugrafcet::bar_of(const sheet_geometry& g, const lien_graphique& link) {
+  int64_t left = g.bar_left(link.mon_x(), link.ma_largeur());
+  int64_t width = g.twentieths(link.ma_largeur());
+  if (left < 0) {
+    width = left + width;
+    left = 0;
   }
-  return bar;
+  return bar_extent{g.x0 + left, width, g.y0 + g.link_dy(link.mon_y())};
 }
 
 void visugrafcet::lien_xforms_draw(int i, int with_sublinks, unsigned colour) {
@@ -37,17 +36,15 @@ void visugrafcet::lien_xforms_draw(int i, int with_sublinks, unsigned colour) {
   }
   const sheet_geometry g = geometry();
   const int64_t s = g.s;
-  const bar_extent bar = bar_of(*link);
-  const int64_t x = g.x0 + bar.left;
-  const int64_t y = g.y0 + bar.y;
+  const auto [x, width, y] = bar_of(g, *link);
   const chart_pen p = pen();
   if (link->nombre_sousliens() < double_bar_sublinks) {
-    if (bar.width > 0) p.line(x, y, x + bar.width, y, colour);
+    if (width > 0) p.line(x, y, x + width, y, colour);
     return;
   }
-  p.rectf(x - s / 2, y - s / 8, bar.width + s, s / 4, background_colour);
-  p.line(x - s / 2, y - s / 8, x + bar.width + s / 2, y - s / 8, colour);
-  p.line(x - s / 2, y + s / 8, x + bar.width + s / 2, y + s / 8, colour);
+  p.rectf(x - s / 2, y - s / 8, width + s, s / 4, background_colour);
+  p.line(x - s / 2, y - s / 8, x + width + s / 2, y - s / 8, colour);
+  p.line(x - s / 2, y + s / 8, x + width + s / 2, y + s / 8, colour);
 }
 
 void visugrafcet::lien_xforms_undraw(int i) {
@@ -55,15 +52,13 @@ void visugrafcet::lien_xforms_undraw(int i) {
   if (!link) return;
   const sheet_geometry g = geometry();
   const int64_t s = g.s;
-  const bar_extent bar = bar_of(*link);
-  const int64_t x = g.x0 + bar.left;
-  const int64_t y = g.y0 + bar.y;
+  const auto [x, width, y] = bar_of(g, *link);
   const chart_pen p = pen();
   if (link->nombre_sousliens() < double_bar_sublinks) {
-    if (bar.width > 0) p.line(x, y, x + bar.width, y, background_colour);
+    if (width > 0) p.line(x, y, x + width, y, background_colour);
     return;
   }
-  p.rectf(x - s / 4, y - s / 8, bar.width + s, s / 4, background_colour);
+  p.rectf(x - s / 4, y - s / 8, width + s, s / 4, background_colour);
 }
 
 void visugrafcet::line_xforms_draw(const tpe_graphique& p) {

@@ -99,14 +99,14 @@ class visugrafcet : public tpen_fichier {
   const tpen_transition* transition_at(int i) const;
   const lien_graphique* link_at(int i) const;
 
-  // Bar of a link on the sheet: left end and width relative to the sheet, height relative
-  // to the sheet; the left end is cut at the sheet's left edge.
+  // Bar of a link in window coordinates: left end, width and height; the left end is cut
+  // at the sheet's left edge.
   struct bar_extent {
-    int64_t left;
+    int64_t x;
     int64_t width;
     int64_t y;
   };
-  bar_extent bar_of(const lien_graphique& link) const;
+  static bar_extent bar_of(const sheet_geometry& g, const lien_graphique& link);
 
   void polyline_draw(const tpe_graphique& p, bool to_step);
 };
