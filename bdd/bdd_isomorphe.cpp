@@ -25,6 +25,14 @@ bdd_node* checked(bdd_node* n, int link, const char* mismatch) {
   return n;
 }
 
+// (NOT v AND else_part) OR (v AND then_part), built in the destination in
+// this order.
+bdd expansion(bddpp_manager* dst, const bdd& v, const bdd& then_part, const bdd& else_part) {
+  const bdd low = dst->Bdd_and(dst->Bdd_not(v), else_part);
+  const bdd high = dst->Bdd_and(v, then_part);
+  return dst->Bdd_or(low, high);
+}
+
 // The node at destination order index q over the copies t and e of a
 // source node's children: built directly when q comes before both children,
 // else by expansion (never with a terminal child, whose index is -1).
@@ -37,12 +45,7 @@ bdd_node* rebuild(bddpp_manager* dst, long q, int else_link, bdd_node* t, bdd_no
   }
   const bdd v = dst->Bdd_var_by_index(q);
   if (!v.node()) return nullptr;
-  const bdd then_part(dst, 1, t);
-  const bdd else_part(dst, else_link, e);
-  const bdd not_v = dst->Bdd_not(v);
-  const bdd low = dst->Bdd_and(not_v, else_part);
-  const bdd high = dst->Bdd_and(v, then_part);
-  const bdd result = dst->Bdd_or(low, high);
+  const bdd result = expansion(dst, v, bdd(dst, 1, t), bdd(dst, else_link, e));
   ++result.node()->ref_count;
   return checked(result.node(), result.link_type(), mismatch);
 }
@@ -118,10 +121,7 @@ bdd copy_handle_by_map(bddpp_manager* dst, bddpp_manager* src, const bdd& f, con
   const bdd else_copy = copy_handle_by_map(dst, src, src->Bdd_else(f), index_map, memo);
   const bdd v = dst->Bdd_var_by_index(index_map[f.node()->var_index()]);
   if (!v.node()) return dst->Bdd_zero();
-  const bdd not_v = dst->Bdd_not(v);
-  const bdd low = dst->Bdd_and(not_v, else_copy);
-  const bdd high = dst->Bdd_and(v, then_copy);
-  const bdd result = dst->Bdd_or(low, high);
+  const bdd result = expansion(dst, v, then_copy, else_copy);
   memo.store(f.link_type(), f.node(), result.node(), result.link_type());
   return result;
 }

@@ -430,6 +430,12 @@ class bddpp_manager {
   bdd apply(int absorbing, const char* operation, const bdd& f, const bdd& g);
   [[noreturn]] void apply_order_failure(int absorbing, int a, bdd_node* x, int b, bdd_node* y,
                                         int link, bdd_node* result);
+  // The node deciding on the variable at order index between the two
+  // results of a recursion, or their common result when they are the same
+  // function; link receives the flag of the edge to it. A node the store
+  // refuses ends the process, its report written.
+  bdd_node* join_results(long index, bdd_node* then_result, int then_link, bdd_node* else_result,
+                         int else_link, int& link);
   int eval_node(int link, const bdd_node* n, const int* values) const;
   bool is_variable_node(const bdd_node* n) const;
   template <class WriteLine>

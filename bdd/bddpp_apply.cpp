@@ -77,14 +77,7 @@ bdd_node* bddpp_manager::apply(int absorbing, int a, bdd_node* x, int b, bdd_nod
     else_result = apply(absorbing, a * x->else_link_type, x->else_node, b * y->else_link_type,
                         y->else_node, else_link, memo);
   }
-  if (then_result == else_result && then_link == else_link) {
-    result = then_result;
-    link = then_link;
-  } else {
-    link = 1;
-    result = Find_or_create_bdd_node(level, then_link, else_link, then_result, else_result, link);
-    if (!result) std::exit(1);
-  }
+  result = join_results(level, then_result, then_link, else_result, else_link, link);
   ++result->ref_count;
   if (result != one_node) {
     const long r = result->var_index();

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "bdd/bddpp.h"
@@ -45,6 +46,19 @@ bdd_node* bddpp_manager::Find_or_create_bdd_node(long index, int then_link, int 
   ++then_node->ref_count;
   ++else_node->ref_count;
   return created;
+}
+
+bdd_node* bddpp_manager::join_results(long index, bdd_node* then_result, int then_link,
+                                      bdd_node* else_result, int else_link, int& link) {
+  if (then_result == else_result && then_link == else_link) {
+    link = then_link;
+    return then_result;
+  }
+  link = 1;
+  bdd_node* joined =
+      Find_or_create_bdd_node(index, then_link, else_link, then_result, else_result, link);
+  if (!joined) std::exit(1);
+  return joined;
 }
 
 void bddpp_manager::Map_integrate(bdd_node* n) {

@@ -62,14 +62,7 @@ bdd_node* bddpp_manager::cube_reduce_node(int a, bdd_node* n, const int* literal
     bdd_node* then_result = cube_reduce_node(a, n->then_node, literals, then_link, memo);
     bdd_node* else_result =
         cube_reduce_node(a * n->else_link_type, n->else_node, literals, else_link, memo);
-    if (then_result == else_result && then_link == else_link) {
-      result = then_result;
-      link = then_link;
-    } else {
-      link = 1;
-      result = Find_or_create_bdd_node(index, then_link, else_link, then_result, else_result, link);
-      if (!result) std::exit(1);
-    }
+    result = join_results(index, then_result, then_link, else_result, else_link, link);
   }
   memo.store(a, n, result, link);
   return result;
