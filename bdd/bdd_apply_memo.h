@@ -6,7 +6,8 @@
 #define MOX_BDD_BDD_APPLY_MEMO_H
 
 #include <cstddef>
-#include <vector>
+
+#include "bdd/bdd_memo_table.h"
 
 class bdd_node;
 
@@ -16,21 +17,22 @@ class bdd_apply_memo {
   void store(int a, const bdd_node* x, int b, const bdd_node* y, bdd_node* node, int link);
 
  private:
-  // An open-addressing table; a slot without x is free.
+  // A slot without x is free.
   struct slot {
     const bdd_node* x = nullptr;
     const bdd_node* y = nullptr;
     int links = 0;
     int link = 0;
     bdd_node* node = nullptr;
+
+    bool free() const { return x == nullptr; }
+    std::size_t hash() const;
+    bool same_operands(const slot& s) const { return x == s.x && y == s.y && links == s.links; }
   };
   // Both operations are symmetric: the operands are stored in address order.
   static slot make_key(int a, const bdd_node* x, int b, const bdd_node* y);
-  std::size_t home_of(const slot& key) const;
-  void grow();
 
-  std::vector<slot> slots_;
-  std::size_t used_ = 0;
+  bdd_memo_table<slot> table_;
 };
 
 #endif

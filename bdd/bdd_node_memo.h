@@ -8,7 +8,8 @@
 #define MOX_BDD_BDD_NODE_MEMO_H
 
 #include <cstddef>
-#include <vector>
+
+#include "bdd/bdd_memo_table.h"
 
 class bdd_node;
 
@@ -18,18 +19,19 @@ class bdd_node_memo {
   void store(int link, const bdd_node* n, bdd_node* result, int result_link);
 
  private:
-  // An open-addressing table; a slot without n is free.
+  // A slot without n is free.
   struct slot {
     const bdd_node* n = nullptr;
     int link = 0;
     int result_link = 0;
     bdd_node* result = nullptr;
-  };
-  std::size_t home_of(const bdd_node* n, int link) const;
-  void grow();
 
-  std::vector<slot> slots_;
-  std::size_t used_ = 0;
+    bool free() const { return n == nullptr; }
+    std::size_t hash() const;
+    bool same_operands(const slot& s) const { return n == s.n && link == s.link; }
+  };
+
+  bdd_memo_table<slot> table_;
 };
 
 #endif
