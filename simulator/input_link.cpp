@@ -7,7 +7,7 @@
 
 KPW_input_link_mox::KPW_input_link_mox(const std::list<std::string>& names, const std::string&, int,
                                        IOsharemem_client* shm, const std::string&)
-    : dialog_(names), values_(names.size(), 0), table_(names), buffer_{}, shm_(shm) {}
+    : mox_link_object(names), values_(names.size(), 0), buffer_{}, shm_(shm) {}
 
 void KPW_input_link_mox::new_socket_client(int i, const std::string& host, int port) {
   table_.open(i, host, port);
@@ -66,18 +66,6 @@ void KPW_input_link_mox::reset_input(const std::string& name) {
   for (int i = 0; i < table_.size(); ++i) {
     if (table_.name(i) == name) values_[i] = 0;
   }
-}
-
-mox_link_table::opener KPW_input_link_mox::opener() {
-  return [this](int i, const std::string& host, int port) { new_socket_client(i, host, port); };
-}
-
-void KPW_input_link_mox::activation() {
-  dialog_.activation(table_, opener());
-}
-
-bool KPW_input_link_mox::connect(const std::string& host, int port, const std::string& name) {
-  return table_.connect(host, port, name, opener());
 }
 
 void KPW_input_link_mox::debug() const {

@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "simulator/link_dialog.h"
-#include "simulator/link_table.h"
+#include "simulator/link_object.h"
 
 class IOsharemem_client;
 
-class KPW_input_link_mox {
+class KPW_input_link_mox : public mox_link_object<KPW_input_link_mox> {
  public:
   // Every declared input of the chart in chart order; every input starts
   // unlinked at 0. host, port and base are not used. The shared-memory
@@ -35,26 +34,14 @@ class KPW_input_link_mox {
   bool receive();
   // The value of every input of that name becomes 0.
   void reset_input(const std::string& name);
-  // Runs the connection dialog.
-  void activation();
-  // Points the first input of that name at host:port; false when there is
-  // no such input.
-  bool connect(const std::string& host, int port, const std::string& name);
   // Lists the connected inputs on the error stream.
   void debug() const;
 
-  const mox_link_table& links() const { return table_; }
-  KPW_link_dialog& dialog() { return dialog_; }
-
  private:
-  // Opens a new connection of this link with new_socket_client.
-  mox_link_table::opener opener();
   // Acts on the words of one received chunk; true when one was "go".
   bool read_words(int i, int n);
 
-  KPW_link_dialog dialog_;
   std::vector<int> values_;
-  mox_link_table table_;
   std::array<char, 1000> buffer_;
   IOsharemem_client* shm_;
 };

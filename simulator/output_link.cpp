@@ -4,7 +4,7 @@
 
 KPW_output_link_mox::KPW_output_link_mox(const std::list<std::string>& names, const std::string&,
                                          int, IOsharemem_client* shm, const std::string&)
-    : dialog_(names), last_(names.size(), 0), current_(names.size(), 0), table_(names), shm_(shm) {}
+    : mox_link_object(names), last_(names.size(), 0), current_(names.size(), 0), shm_(shm) {}
 
 void KPW_output_link_mox::active_output(const std::string& name) {
   for (int i = 0; i < table_.size(); ++i) {
@@ -39,16 +39,4 @@ void KPW_output_link_mox::new_socket_client(int i, const std::string& host, int 
   if (!table_.open(i, host, port)) return;
   send_text(table_.connection(i), last_[i] ? kInitialSetMessage : kInitialResetMessage);
   if (shm_) shm_->setreset_output(table_.name(i), current_[i]);
-}
-
-mox_link_table::opener KPW_output_link_mox::opener() {
-  return [this](int i, const std::string& host, int port) { new_socket_client(i, host, port); };
-}
-
-void KPW_output_link_mox::activation() {
-  dialog_.activation(table_, opener());
-}
-
-bool KPW_output_link_mox::connect(const std::string& host, int port, const std::string& name) {
-  return table_.connect(host, port, name, opener());
 }

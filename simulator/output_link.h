@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "simulator/link_dialog.h"
-#include "simulator/link_table.h"
+#include "simulator/link_object.h"
 
 class IOsharemem_client;
 
-class KPW_output_link_mox {
+class KPW_output_link_mox : public mox_link_object<KPW_output_link_mox> {
  public:
   // The chart's declared outputs in chart order; every output starts
   // unlinked, its values 0. host, port and base are not used. The
@@ -30,24 +29,12 @@ class KPW_output_link_mox {
   // Opens the connection of output i; it first tells the peer the value
   // sent last ("initial_set\n" or "initial_reset\n").
   void new_socket_client(int i, const std::string& host, int port);
-  // Runs the connection dialog.
-  void activation();
-  // Points the first output of that name at host:port; false when there is
-  // no such output.
-  bool connect(const std::string& host, int port, const std::string& name);
-
-  const mox_link_table& links() const { return table_; }
-  KPW_link_dialog& dialog() { return dialog_; }
 
  private:
-  // Opens a new connection of this link with new_socket_client.
-  mox_link_table::opener opener();
   void send_value(int i, const char* set, const char* reset);
 
-  KPW_link_dialog dialog_;
   std::vector<int> last_;
   std::vector<int> current_;
-  mox_link_table table_;
   IOsharemem_client* shm_;
 };
 
