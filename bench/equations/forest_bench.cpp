@@ -52,12 +52,14 @@ struct forest_source {
   std::vector<bdd> functions;
 };
 
-void register_and_date(benchmark::State& state) {
+// Registers and dates the equations of a new forest each time; with
+// building timed, declaring the variables and building the functions count.
+void register_and_date(benchmark::State& state, bool building_timed) {
   const long count = state.range(0);
   for (auto _ : state) {
-    state.PauseTiming();
+    if (!building_timed) state.PauseTiming();
     auto source = std::make_unique<forest_source>(count);
-    state.ResumeTiming();
+    if (!building_timed) state.ResumeTiming();
     source->register_all();
     benchmark::DoNotOptimize(source->date_all());
     state.PauseTiming();
@@ -66,21 +68,11 @@ void register_and_date(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(register_and_date)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
-
-void declare_build_register_and_date(benchmark::State& state) {
-  const long count = state.range(0);
-  for (auto _ : state) {
-    auto source = std::make_unique<forest_source>(count);
-    source->register_all();
-    benchmark::DoNotOptimize(source->date_all());
-    state.PauseTiming();
-    source.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * count);
-}
-BENCHMARK(declare_build_register_and_date)
+BENCHMARK_CAPTURE(register_and_date, built_apart, false)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(register_and_date, building_timed, true)
     ->Arg(100000)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
