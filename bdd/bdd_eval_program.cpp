@@ -11,21 +11,18 @@ constexpr bdd_eval_program::entry complemented(bdd_eval_program::entry edge, boo
 }  // namespace
 
 bdd_eval_program::entry bdd_eval_program::add(const bddpp_manager& m, const bdd& f) {
-  copied.clear();
-  copied.emplace(m.Bdd_node_one(), 0);
-  const entry root = copy(f.node());
-  copied.clear();
-  return complemented(root, f.link_type() == -1);
+  std::unordered_map<const bdd_node*, entry> copied{{m.Bdd_node_one(), 0}};
+  return complemented(copy(f.node(), copied), f.link_type() == -1);
 }
 
 void bdd_eval_program::clear() {
   nodes.resize(1);
-  copied.clear();
 }
 
 // Children are copied before their parent, without recursion: a function's
 // graph can be as deep as the manager has variables.
-bdd_eval_program::entry bdd_eval_program::copy(const bdd_node* root) {
+bdd_eval_program::entry bdd_eval_program::copy(const bdd_node* root,
+                                               std::unordered_map<const bdd_node*, entry>& copied) {
   std::vector<const bdd_node*> pending{root};
   while (!pending.empty()) {
     const bdd_node* n = pending.back();

@@ -57,13 +57,13 @@ class bdd_eval_program {
     entry edges[2];
   };
 
-  entry copy(const bdd_node* n);
+  // Copies the nodes below root not copied yet (copied maps a node of the
+  // manager to its edge here) and answers root's edge.
+  entry copy(const bdd_node* root, std::unordered_map<const bdd_node*, entry>& copied);
   // The value at e, whose variable is undefined.
   int open_value(entry e, const int* values) const;
 
   std::vector<node> nodes{node{-1, 0, 0}};
-  // The positions of the nodes of the function being added.
-  std::unordered_map<const bdd_node*, entry> copied;
 };
 
 #endif
