@@ -9,6 +9,8 @@ packages=(
   bison flex libfl-dev
   libfltk1.3-dev
   xvfb xauth xdotool x11-apps
+  clang clang-format libclang-rt-14-dev
+  mono-mcs ghdl libsystemc-dev texlive-latex-base poppler-utils
 )
 
 missing=()
