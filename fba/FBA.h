@@ -1,0 +1,122 @@
+// The explicit automaton: a synchronous Boolean machine fed transition by
+// transition. Its state is coded by n state variables; each transition is
+// folded at once into three tables of functions over its own BDD manager:
+// per state variable the conditions that force its next value to 0 and to 1,
+// and per action the condition that emits it. The tables only grow.
+//
+// Variables of the manager, by order index (n state variables, k inputs):
+// i < n the present value of state variable i, "X" + name; n + i its next
+// value, "X" + name + "next"; 2n + j input j, under its own name. The client
+// keeps these 2n + k names distinct.
+//
+// The writers only read the tables (they may add nodes to the manager); each
+// family is defined in its own file, named beside its declarations.
+#ifndef MOX_FBA_FBA_H
+#define MOX_FBA_FBA_H
+
+#include <list>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bdd/bddpp.h"
+#include "fba/FBA_transition.h"
+#include "fba/FSM_input.h"
+
+class FBA {
+ public:
+  // Declares the variables; every table holds constant false. The initial
+  // state has the variables of initially_true (indexes 0 … n-1) at 1 and the
+  // others at 0.
+  FBA(const std::string& name, const std::set<int>& initially_true,
+      const std::list<FSM_input>& inputs, const std::list<std::string>& actions,
+      const std::list<std::string>& state_variables);
+  ~FBA() = default;
+  FBA(const FBA&) = delete;
+  FBA& operator=(const FBA&) = delete;
+
+  // ---- Feeding (FBA.cpp) ----
+  // Misuse is reported on the error stream and ignored: a transition of
+  // another automaton, an action or input index out of range.
+  void add_evolution(FBA_real_transition t);
+  void add_evolution(FBA_transition t);
+  // From the state whose true variables are from to the one whose true
+  // variables are to, when the inputs of inputs_true are 1 and those of
+  // inputs_false are 0, emitting the actions.
+  void add_evolution(const std::set<int>& from, const std::set<int>& to, std::set<int> actions,
+                     std::set<int> inputs_true, std::set<int> inputs_false);
+  // Action emitted when condition holds and state variable variable is 1 in
+  // the next state.
+  void add_post_evolution(int variable, int action, const bdd& condition);
+  // Action emitted when condition holds and the next state has code code.
+  void add_Moore_action(int code, int action, const bdd& condition);
+
+  // ---- Queries (FBA.cpp) ----
+  bddpp_manager* get_manager() const { return manager.get(); }
+  int get_inputs_number() const { return inputs_number; }
+  int get_state_variables_number() const { return state_variables_number; }
+  int get_actions_number() const { return actions_number; }
+  long get_bdd_nodes_number() const { return manager->Bdd_total_size(); }
+  int get_bdd_termes_number() const { return manager->var_count; }
+  // Names of input i, action i, and the variable "X" + name of state
+  // variable i; "?" and a message out of range.
+  std::string get_input(int i) const;
+  std::string get_action(int i) const;
+  std::string get_variable(int i) const;
+  // False out of range.
+  bool variable_initialy_true(int i) const;
+  bool variable_initialy_false(int i) const;
+  // The variable of that name; constant false for an unknown name.
+  bdd termetobdd(const std::string& name) const;
+  // The last position of table equivalent to f; -1 for a constant f or
+  // when none is.
+  int internal_enum_numero_associee_bdd(const bdd& f, const bdd* table, int count) const;
+  // "0", "1", the name of a single positive variable, else "wire" + the
+  // last position of table equivalent to f, or "wire?".
+  std::string internal_enum_nom_associee_bdd(const bdd& f, const bdd* table, int count) const;
+  // f as "+ "-separated products of "."-joined literals, "!" before a
+  // negated variable, cover type 1; empty for an empty handle.
+  std::string my_bddtoa(const bdd& f) const;
+  void bdd_var_reorder();
+  void bdd_garbage_collector();
+
+  friend std::ostream& operator<<(std::ostream& os, const FBA& a);
+
+ private:
+  // ---- What every writer reads (FBA.cpp) ----
+  // "X" + name and "X" + name + "next" of state variable i.
+  std::string state_name(int i) const;
+  std::string next_name(int i) const;
+  // The next-state function of state variable i: the rising condition
+  // widened against the falling one, with the cover type.
+  bdd next_function(int i, int type) const;
+
+  // ---- Feeding (FBA.cpp) ----
+  void or_into(bdd& entry, const bdd& f) const;
+  // Report misuse on the error stream.
+  bool action_in_range(int action, const char* operation) const;
+  template <class Transition>
+  bool owns(const Transition& t) const;
+
+  // Declared first, so that it is destroyed after every function it holds.
+  std::unique_ptr<bddpp_manager> manager;
+  std::string name;
+  int inputs_number = 0;
+  std::vector<FSM_input> inputs;
+  int state_variables_number = 0;
+  std::vector<std::string> state_variable_names;
+  bdd initial_state;  // empty without state variables
+  std::vector<bdd> force0;
+  std::vector<bdd> force1;
+  int actions_number = 0;
+  std::vector<std::string> action_names;
+  std::vector<bdd> action_conditions;
+};
+
+// The automaton's name, inputs, variables, actions, initial state and
+// tables, in French words.
+std::ostream& operator<<(std::ostream& os, const FBA& a);
+
+#endif

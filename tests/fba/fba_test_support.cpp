@@ -1,0 +1,164 @@
+#include "tests/fba/fba_test_support.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <cstdlib>
+#include <sstream>
+
+extern char** environ;
+
+namespace fba_test {
+
+std::unique_ptr<FBA> door() {
+  auto a = std::make_unique<FBA>(
+      "door", std::set<int>{0},
+      std::list<FSM_input>{FSM_input(FSM_bool, "go"), FSM_input(FSM_pure, "stop")},
+      std::list<std::string>{"ring", "lamp"}, std::list<std::string>{"open", "busy"});
+  a->add_evolution({0}, {1}, {0}, {0}, {});
+  a->add_evolution({0}, {0}, {}, {}, {0});
+  a->add_evolution({1}, {0}, {}, {1}, {});
+  a->add_post_evolution(1, 1, a->get_manager()->Bdd_one());
+  return a;
+}
+
+random_automaton::random_automaton(int state_variables, int inputs, int actions, unsigned seed)
+    : n(state_variables), k(inputs), m(actions) {
+  std::mt19937 random(seed);
+  const auto bits = [&](int width) {
+    std::set<int> s;
+    for (int b = 0; b < width; ++b) {
+      if (random() & 1u) s.insert(b);
+    }
+    return s;
+  };
+  initially_true = bits(n);
+  // From every state: i0; not i0 and i1; neither and i2; none of the three.
+  const std::vector<std::pair<std::set<int>, std::set<int>>> guards = {
+      {{0}, {}}, {{1}, {0}}, {{2}, {0, 1}}, {{}, {0, 1, 2}}};
+  for (int code = 0; code < (1 << n); ++code) {
+    std::set<int> from;
+    for (int i = 0; i < n; ++i) {
+      if (code >> i & 1) from.insert(i);
+    }
+    for (const auto& [on, off] : guards)
+      rules.push_back(rule{from, bits(n), bits(m), on, off});
+  }
+  post_variable = static_cast<int>(random() % static_cast<unsigned>(n));
+  post_action = static_cast<int>(random() % static_cast<unsigned>(m));
+  post_input = 3 % k;
+  moore_code = static_cast<int>(random() % (1u << n));
+  moore_action = static_cast<int>(random() % static_cast<unsigned>(m));
+}
+
+std::unique_ptr<FBA> random_automaton::build() const {
+  std::list<FSM_input> inputs;
+  for (int j = 0; j < k; ++j)
+    inputs.emplace_back(FSM_bool, "i" + std::to_string(j));
+  std::list<std::string> actions, states;
+  for (int a = 0; a < m; ++a)
+    actions.push_back("act" + std::to_string(a));
+  for (int i = 0; i < n; ++i)
+    states.push_back("s" + std::to_string(i));
+  auto a = std::make_unique<FBA>("rnd", initially_true, inputs, actions, states);
+  for (const rule& r : rules)
+    a->add_evolution(r.from, r.to, r.actions, r.inputs_true, r.inputs_false);
+  a->add_post_evolution(post_variable, post_action,
+                        a->termetobdd("i" + std::to_string(post_input)));
+  a->add_Moore_action(moore_code, moore_action, a->get_manager()->Bdd_one());
+  return a;
+}
+
+bool random_automaton::holds(const std::set<int>& set, int bits, int index) {
+  return set.count(index) == ((bits >> index & 1) ? 1u : 0u);
+}
+
+int random_automaton::initial_code() const {
+  int code = 0;
+  for (const int i : initially_true)
+    code |= 1 << i;
+  return code;
+}
+
+std::pair<int, unsigned> random_automaton::step(int code, unsigned inputs) const {
+  for (const rule& r : rules) {
+    bool matches = true;
+    for (int i = 0; i < n; ++i)
+      matches = matches && holds(r.from, code, i);
+    for (const int j : r.inputs_true)
+      matches = matches && (inputs >> j & 1u);
+    for (const int j : r.inputs_false)
+      matches = matches && !(inputs >> j & 1u);
+    if (!matches) continue;
+    int next = 0;
+    for (const int i : r.to)
+      next |= 1 << i;
+    unsigned actions = 0;
+    for (const int a : r.actions)
+      actions |= 1u << a;
+    if ((next >> post_variable & 1) && (inputs >> post_input & 1u)) actions |= 1u << post_action;
+    if (next == moore_code) actions |= 1u << moore_action;
+    return {next, actions};
+  }
+  std::abort();  // the rules cover every state and input
+}
+
+std::string random_automaton::tick_line(int code, unsigned actions) const {
+  std::string line;
+  for (int i = 0; i < n; ++i)
+    line += (code >> i & 1) ? '1' : '0';
+  line += ' ';
+  for (int a = 0; a < m; ++a)
+    line += (actions >> a & 1u) ? '1' : '0';
+  return line;
+}
+
+std::vector<unsigned> random_automaton::random_inputs(int count, unsigned seed) const {
+  std::mt19937 random(seed);
+  std::vector<unsigned> words;
+  for (int t = 0; t < count; ++t)
+    words.push_back(static_cast<unsigned>(random()) & ((1u << k) - 1u));
+  return words;
+}
+
+std::string random_automaton::expected_run(const std::vector<unsigned>& inputs) const {
+  std::string text;
+  int code = initial_code();
+  for (const unsigned word : inputs) {
+    const auto [next, actions] = step(code, word);
+    text += tick_line(next, actions) + "\n";
+    code = next;
+  }
+  return text;
+}
+
+int run_program(const std::vector<std::string>& argv, const std::string& out_path) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> args;
+  for (const std::string& a : argv)
+    args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+bool on_path(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace fba_test
