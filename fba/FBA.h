@@ -82,6 +82,20 @@ class FBA {
   void bdd_var_reorder();
   void bdd_garbage_collector();
 
+  // ---- Writers: the last int is the cover type (0 to 3) ----
+  // Rising/falling BLIF and BLIF (FBA_blif.cpp). A cover of more than 9999
+  // products is refused: a message, nothing written, false returned.
+  bool FBA_put(std::ostream& os, int type) const;
+  bool BLIF_put(std::ostream& os, int type) const;
+  // C module and Arduino sketch (FBA_c.cpp); the source and the header must
+  // be two streams. Actions named in pulses are pulse actions in the sketch.
+  void c_put(std::ostream& source, std::ostream& header, int type) const;
+  void ino_put_grafcet(std::ostream& os, int type, const std::list<std::string>& pulses) const;
+  // C# class (FBA_csharp.cpp).
+  void CSHARP_put(std::ostream& os, int type) const;
+  // BAC text (FBA_bac.cpp).
+  void BAC_put(std::ostream& os, int type) const;
+
   friend std::ostream& operator<<(std::ostream& os, const FBA& a);
 
  private:
