@@ -167,6 +167,24 @@ TEST(FbaC, SketchWithoutStates) {
       << text;
 }
 
+// The statement that prints the line of a tick: the state globals' bits, a
+// blank, the bits of the action array.
+void write_tick_printf(std::ostream& c, const fba_test::random_automaton& spec,
+                       const char* actions) {
+  c << "    printf(\"";
+  for (int i = 0; i < spec.n; ++i)
+    c << "%d";
+  c << " ";
+  for (int k = 0; k < spec.m; ++k)
+    c << "%d";
+  c << "\\n\"";
+  for (int i = 0; i < spec.n; ++i)
+    c << ", rnd_Xs" << i << " != 0";
+  for (int k = 0; k < spec.m; ++k)
+    c << ", " << actions << "[" << k << "] != 0";
+  c << ");\n";
+}
+
 // A driver that runs the module over the inputs and prints one line a tick:
 // the state bits, a blank, the action bits.
 std::string c_driver(const fba_test::random_automaton& spec, const std::vector<unsigned>& words) {
@@ -189,18 +207,8 @@ std::string c_driver(const fba_test::random_automaton& spec, const std::vector<u
   call("reset_automaton", "0u");
   c << "  for (t = 0; t < sizeof inputs / sizeof inputs[0]; ++t) {\n";
   call("automaton", "inputs[t]");
-  c << "    printf(\"";
-  for (int i = 0; i < spec.n; ++i)
-    c << "%d";
-  c << " ";
-  for (int k = 0; k < spec.m; ++k)
-    c << "%d";
-  c << "\\n\"";
-  for (int i = 0; i < spec.n; ++i)
-    c << ", rnd_Xs" << i << " != 0";
-  for (int k = 0; k < spec.m; ++k)
-    c << ", act[" << k << "] != 0";
-  c << ");\n  }\n  return 0;\n}\n";
+  write_tick_printf(c, spec, "act");
+  c << "  }\n  return 0;\n}\n";
   return c.str();
 }
 
@@ -227,5 +235,56 @@ TEST_P(CModule, CompiledRunTicksLikeTheTransitions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CoverTypes, CModule, ::testing::Values(0, 1, 2, 3));
+
+// The user's side of a sketch: input functions reading the current word,
+// action functions recording what they were told (act0 is a pulse action,
+// the others level actions, each told exactly once a pass), and a main that
+// runs setup() once and loop() once per word.
+std::string sketch_driver(const fba_test::random_automaton& spec,
+                          const std::vector<unsigned>& words) {
+  std::ostringstream c;
+  c << "#include <stdio.h>\nstatic unsigned word;\nstatic int told[" << spec.m << "], seen["
+    << spec.m << "];\n"
+    << "void my_setup(void) {}\nvoid my_before(void) {}\nvoid my_after(void) {}\n";
+  for (int j = 0; j < spec.k; ++j)
+    c << "int i" << j << "(void) { return word >> " << j << " & 1u; }\n";
+  c << "void act0(void) { told[0] = 1; ++seen[0]; }\n";
+  for (int k = 1; k < spec.m; ++k) {
+    c << "void act" << k << "_true(void) { told[" << k << "] = 1; ++seen[" << k << "]; }\n";
+    c << "void act" << k << "_false(void) { told[" << k << "] = 0; ++seen[" << k << "]; }\n";
+  }
+  for (int i = 0; i < spec.n; ++i)
+    c << "extern int rnd_Xs" << i << ";\n";
+  c << "void setup(void);\nvoid loop(void);\n"
+    << "static const unsigned inputs[] = {";
+  for (const unsigned w : words)
+    c << w << "u, ";
+  c << "};\nint main(void) {\n  unsigned t;\n  int k;\n  setup();\n"
+    << "  for (t = 0; t < sizeof inputs / sizeof inputs[0]; ++t) {\n"
+    << "    word = inputs[t];\n    told[0] = 0;\n"
+    << "    for (k = 0; k < " << spec.m << "; ++k) seen[k] = 0;\n    loop();\n"
+    << "    for (k = 1; k < " << spec.m << "; ++k) if (seen[k] != 1) return 2;\n"
+    << "    if (seen[0] > 1) return 3;\n";
+  write_tick_printf(c, spec, "told");
+  c << "  }\n  return 0;\n}\n";
+  return c.str();
+}
+
+TEST(FbaC, CompiledSketchTicksLikeTheTransitions) {
+  if (!fba_test::on_path("gcc")) GTEST_SKIP() << "gcc is not installed";
+  const fba_test::random_automaton spec(3, 4, 3, 90u);
+  const auto a = spec.build();
+  const std::vector<unsigned> words = spec.random_inputs(200, 11u);
+  mox_test::scratch_dir dir;
+  dir.write("sketch.c", ino_text(*a, {"act0"}));
+  dir.write("main.c", sketch_driver(spec, words));
+  ASSERT_EQ(fba_test::run_program(
+                {"gcc", "-std=c99", "-o", dir / "run", dir / "sketch.c", dir / "main.c"},
+                dir / "gcc.txt"),
+            0)
+      << mox_test::file_text(dir / "sketch.c");
+  ASSERT_EQ(fba_test::run_program({dir / "run"}, dir / "run.txt"), 0);
+  EXPECT_EQ(mox_test::file_text(dir / "run.txt"), spec.expected_run(words));
+}
 
 }  // namespace
