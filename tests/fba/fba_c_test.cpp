@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "tests/fba/fba_test_support.h"
+#include "tests/support/programs.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -215,7 +216,7 @@ std::string c_driver(const fba_test::random_automaton& spec, const std::vector<u
 class CModule : public ::testing::TestWithParam<int> {};
 
 TEST_P(CModule, CompiledRunTicksLikeTheTransitions) {
-  if (!fba_test::on_path("gcc")) GTEST_SKIP() << "gcc is not installed";
+  if (!mox_test::on_path("gcc")) GTEST_SKIP() << "gcc is not installed";
   const int type = GetParam();
   const fba_test::random_automaton spec(3, 4, 3, 40u + static_cast<unsigned>(type));
   const auto a = spec.build();
@@ -225,12 +226,12 @@ TEST_P(CModule, CompiledRunTicksLikeTheTransitions) {
   dir.write("rnd.c", "#include \"rnd.h\"\n" + c.source);
   dir.write("rnd.h", c.header);
   dir.write("main.c", c_driver(spec, words));
-  ASSERT_EQ(fba_test::run_program({"gcc", "-std=c99", "-o", dir / "run", dir / "rnd.c",
+  ASSERT_EQ(mox_test::run_program({"gcc", "-std=c99", "-o", dir / "run", dir / "rnd.c",
                                    dir / "main.c", "-I", dir.path()},
                                   dir / "gcc.txt"),
             0)
       << mox_test::file_text(dir / "rnd.c");
-  ASSERT_EQ(fba_test::run_program({dir / "run"}, dir / "run.txt"), 0);
+  ASSERT_EQ(mox_test::run_program({dir / "run"}, dir / "run.txt"), 0);
   EXPECT_EQ(mox_test::file_text(dir / "run.txt"), spec.expected_run(words));
 }
 
@@ -271,19 +272,19 @@ std::string sketch_driver(const fba_test::random_automaton& spec,
 }
 
 TEST(FbaC, CompiledSketchTicksLikeTheTransitions) {
-  if (!fba_test::on_path("gcc")) GTEST_SKIP() << "gcc is not installed";
+  if (!mox_test::on_path("gcc")) GTEST_SKIP() << "gcc is not installed";
   const fba_test::random_automaton spec(3, 4, 3, 90u);
   const auto a = spec.build();
   const std::vector<unsigned> words = spec.random_inputs(200, 11u);
   mox_test::scratch_dir dir;
   dir.write("sketch.c", ino_text(*a, {"act0"}));
   dir.write("main.c", sketch_driver(spec, words));
-  ASSERT_EQ(fba_test::run_program(
+  ASSERT_EQ(mox_test::run_program(
                 {"gcc", "-std=c99", "-o", dir / "run", dir / "sketch.c", dir / "main.c"},
                 dir / "gcc.txt"),
             0)
       << mox_test::file_text(dir / "sketch.c");
-  ASSERT_EQ(fba_test::run_program({dir / "run"}, dir / "run.txt"), 0);
+  ASSERT_EQ(mox_test::run_program({dir / "run"}, dir / "run.txt"), 0);
   EXPECT_EQ(mox_test::file_text(dir / "run.txt"), spec.expected_run(words));
 }
 

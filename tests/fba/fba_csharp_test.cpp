@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/fba/fba_test_support.h"
+#include "tests/support/programs.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -287,7 +288,7 @@ std::string csharp_driver(const fba_test::random_automaton& spec,
 class CsharpClass : public ::testing::TestWithParam<int> {};
 
 TEST_P(CsharpClass, CompiledRunTicksLikeTheTransitions) {
-  if (!fba_test::on_path("mcs") || !fba_test::on_path("mono"))
+  if (!mox_test::on_path("mcs") || !mox_test::on_path("mono"))
     GTEST_SKIP() << "mcs or mono is not installed";
   const int type = GetParam();
   const fba_test::random_automaton spec(3, 4, 3, 70u + static_cast<unsigned>(type));
@@ -296,12 +297,12 @@ TEST_P(CsharpClass, CompiledRunTicksLikeTheTransitions) {
   mox_test::scratch_dir dir;
   dir.write("rnd.cs", csharp_text(*a, type));
   dir.write("driver.cs", csharp_driver(spec, words));
-  ASSERT_EQ(fba_test::run_program(
+  ASSERT_EQ(mox_test::run_program(
                 {"mcs", "-nologo", "-out:" + (dir / "run.exe"), dir / "rnd.cs", dir / "driver.cs"},
                 dir / "mcs.txt"),
             0)
       << mox_test::file_text(dir / "mcs.txt");
-  ASSERT_EQ(fba_test::run_program({"mono", dir / "run.exe"}, dir / "run.txt"), 0);
+  ASSERT_EQ(mox_test::run_program({"mono", dir / "run.exe"}, dir / "run.txt"), 0);
   EXPECT_EQ(mox_test::file_text(dir / "run.txt"), spec.expected_run(words));
 }
 

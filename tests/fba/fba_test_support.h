@@ -1,6 +1,6 @@
 // Fixtures of the explicit automaton's tests: a small automaton for the
 // writers' exact texts, random automata with an interpreter of their
-// transition list, and the running of the compilers on generated code.
+// transition list.
 #ifndef MOX_TESTS_FBA_FBA_TEST_SUPPORT_H
 #define MOX_TESTS_FBA_FBA_TEST_SUPPORT_H
 
@@ -60,13 +60,6 @@ class random_automaton {
  private:
   static bool holds(const std::set<int>& set, int code_or_bits, int index);
 };
-
-// Runs a program (no shell) with its standard output sent to out_path;
-// answers its exit status, or -1 when it could not be run.
-int run_program(const std::vector<std::string>& argv, const std::string& out_path);
-
-// True when the program is on the PATH.
-bool on_path(const std::string& program);
 
 }  // namespace fba_test
 
