@@ -44,8 +44,8 @@ void write_assignment(std::ostream& os, bddpp_manager* m, const bdd& f, const st
     return;
   }
   write_nodes();
-  os << lhs << w.assign << (f.link_type() == -1 ? w.negation : "")
-     << element(f.node()->global_id) << w.end;
+  os << lhs << w.assign << (f.link_type() == -1 ? w.negation : "") << element(f.node()->global_id)
+     << w.end;
 }
 
 // The C node lines (also those of the Arduino sketch).
@@ -100,8 +100,8 @@ void Bddexpression::put_ino_grafcet(std::ostream& os, const std::string& array,
   }
   os << std::endl << "  {" << std::endl;
   const long index = m->Index_var_by_bdd(left_member);
-  const bool both_edges =
-      index >= 0 && static_cast<size_t>(index) < levels.size() && levels[static_cast<size_t>(index)] == 1;
+  const bool both_edges = index >= 0 && static_cast<size_t>(index) < levels.size() &&
+                          levels[static_cast<size_t>(index)] == 1;
   if (both_edges) {
     os << "     " << name << "_true();" << std::endl
        << "  }" << std::endl
@@ -118,8 +118,7 @@ void Bddexpression::put_csharp(std::ostream& os, const std::string& array) const
   put_csharp(os, array, "", "", 0);
 }
 
-void Bddexpression::put_csharp(std::ostream& os, const std::string& array,
-                               int indentation) const {
+void Bddexpression::put_csharp(std::ostream& os, const std::string& array, int indentation) const {
   put_csharp(os, array, "", "", indentation);
 }
 
@@ -138,8 +137,8 @@ void Bddexpression::put_csharp(std::ostream& os, const std::string& array,
   write_assignment(
       os, m, right_member, lhs, prefix, suffix, kCWords,
       [&] {
-        m->Print_node_for_eval(" || ", " && ", "!", "", prefix, suffix, "false", ";", indent,
-                               array, os, right_member.node());
+        m->Print_node_for_eval(" || ", " && ", "!", "", prefix, suffix, "false", ";", indent, array,
+                               os, right_member.node());
       },
       [&](long id) { return bracketed(array, id); });
 }

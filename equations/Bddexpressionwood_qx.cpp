@@ -163,8 +163,7 @@ std::vector<long> longest_chains(long n, const std::vector<bool>& wanted, Neighb
     path.push_back({i, s.begin(), s.end()});
   };
   for (long root = 0; root < n; ++root) {
-    if (!wanted[static_cast<size_t>(root)] || state[static_cast<size_t>(root)] != unseen)
-      continue;
+    if (!wanted[static_cast<size_t>(root)] || state[static_cast<size_t>(root)] != unseen) continue;
     enter(root);
     while (!path.empty()) {
       frame& top = path.back();

@@ -193,8 +193,7 @@ void Bddexpressionwood::Put_vhdl(std::ostream& os, const std::string& array,
     if (e == nullptr || !bdd_is_set(e->right_member)) continue;
     const std::string name = manager->Name_var_by_index(i);
     if (item_in(outputs, name))
-      os << "      " << name << " <= " << e->right_member.vhdl_node_name(array) << ";"
-         << std::endl;
+      os << "      " << name << " <= " << e->right_member.vhdl_node_name(array) << ";" << std::endl;
   }
   for (const std::string& text : updates)
     os << "    " << text << ";" << std::endl;

@@ -31,12 +31,9 @@ class sample_forest : public forest_test {
     equation("u", var("u"), u_function);
     equation("o", var("o"), NOT(x_function));
     wood->compute_dates();
-    ids = {{"1", m->Bdd_node_one()->global_id},
-           {"a", a.node()->global_id},
-           {"b", b.node()->global_id},
-           {"c", c.node()->global_id},
-           {"P", x_function.node()->global_id},
-           {"Q", u_function.node()->then_node->global_id},
+    ids = {{"1", m->Bdd_node_one()->global_id}, {"a", a.node()->global_id},
+           {"b", b.node()->global_id},          {"c", c.node()->global_id},
+           {"P", x_function.node()->global_id}, {"Q", u_function.node()->then_node->global_id},
            {"R", u_function.node()->global_id}};
   }
 
@@ -344,4 +341,119 @@ TEST_F(forest_writers, SumOfProductsWritersLeaveTheMarksAlone) {
     EXPECT_EQ(os.str(), w.expected);
     EXPECT_EQ(m->Bdd_node_one()->mark, 0);
   }
+}
+
+namespace {
+
+// qxc codes of a, b, c, t, x, y, z, u, o; u is not generated.
+const long kCodes[] = {10, 11, 12, 13, 14, 15, 16, -1, 18};
+
+}  // namespace
+
+TEST_F(forest_writers, QxcTables) {
+  const long* late = wood->late_dates.get();
+  ids["Lt"] = late[3], ids["Lx"] = late[4], ids["Ly"] = late[5], ids["Lz"] = late[6],
+  ids["Lo"] = late[8];
+  const writer_case cases[] = {
+      {"Put_qxc_0_3_0 with comments",
+       [](Bddexpressionwood& w, std::ostream& os) { w.Put_qxc_0_3_0(os, kCodes, 1, 1); },
+       "// expression 3:  t= 1;\n0 {Lt}\n13:\n1;\n\n"
+       "// expression 4:  x= a and not b;\n1 {Lx}\n10 11 14:\n1 0  1;\n\n"
+       "// expression 5:  y= b;\n1 {Ly}\n11 15:\n1  1;\n\n"
+       "// expression 6:  z= not a;\n1 {Lz}\n10 16:\n0  1;\n\n"
+       "// no generate expression about:7:  u= a and not b or c;\n\n"
+       "// expression 8:  o= b or not a;\n1 {Lo}\n10 11 18:\n- 1  1,\n0 -  1;\n\n"},
+      {"Put_qxc_0_3_0 without comments",
+       [](Bddexpressionwood& w, std::ostream& os) { w.Put_qxc_0_3_0(os, kCodes, 1, 0); },
+       "0 {Lt}\n13:\n1;\n\n"
+       "1 {Lx}\n10 11 14:\n1 0  1;\n\n"
+       "1 {Ly}\n11 15:\n1  1;\n\n"
+       "1 {Lz}\n10 16:\n0  1;\n\n"
+       "1 {Lo}\n10 11 18:\n- 1  1,\n0 -  1;\n\n"},
+      // Nodes numbered in one preorder over t, x, y, z, o: the terminal 0,
+      // x's root 1, b 2, a 3.
+      {"Put_qxc_2_0_4 with comments",
+       [](Bddexpressionwood& w, std::ostream& os) { w.Put_qxc_2_0_4(os, kCodes, 1); },
+       "4\n"
+       "0: -1:-3:-3,1\n"
+       "1: 10:2:0,1\n"
+       "2: 11:0:0,-1\n"
+       "3: 10:0:0,-1\n"
+       "expressions:\n"
+       "// expression 3:  t= 1;\n0 {Lt} 13:0,1\n"
+       "// expression 4:  x= a and not b;\n1 {Lx} 14:1,-1\n"
+       "// expression 5:  y= b;\n1 {Ly} 15:2,1\n"
+       "// expression 6:  z= not a;\n1 {Lz} 16:3,-1\n"
+       "// no generate expression about:7:  u= a and not b or c;\n\n"
+       "// expression 8:  o= b or not a;\n1 {Lo} 18:1,1\n"},
+      // The comments' node lines: only the nodes the node list left
+      // unmarked (those of u alone).
+      {"Put_qxc with comments",
+       [](Bddexpressionwood& w, std::ostream& os) { w.Put_qxc(os, kCodes, 1); },
+       "4\n"
+       "0: -1:-3:-3,1\n"
+       "1: 10:2:0,1\n"
+       "2: 11:0:0,-1\n"
+       "3: 10:0:0,-1\n"
+       "expressions:\n"
+       "// expression 3:   t= true;\n0 {Lt} 13:0,1,()\n"
+       "// expression 4:   x= !node_{P}\n1 {Lx} 14:1,-1,(10 11 )\n"
+       "// expression 5:   y= b;\n1 {Ly} 15:2,1,(11 )\n"
+       "// expression 6:   z= !node_{a}\n1 {Lz} 16:3,-1,(10 )\n"
+       "// no generate expression about:7:   node_{c}:= c;\n"
+       "   node_{Q}:= b & node_{c} | !b & node_{1};\n"
+       "   node_{R}:= a & node_{Q} | !a & node_{c};\n"
+       "   u= node_{R}\n\n"
+       "// expression 8:   o= node_{P}\n1 {Lo} 18:1,1,(10 11 )\n"},
+      {"Put_qxc without comments",
+       [](Bddexpressionwood& w, std::ostream& os) { w.Put_qxc(os, kCodes, 0); },
+       "4\n"
+       "0: -1:-3:-3,1\n"
+       "1: 10:2:0,1\n"
+       "2: 11:0:0,-1\n"
+       "3: 10:0:0,-1\n"
+       "expressions:\n"
+       "0 {Lt} 13:0,1,()\n"
+       "1 {Lx} 14:1,-1,(10 11 )\n"
+       "1 {Ly} 15:2,1,(11 )\n"
+       "1 {Lz} 16:3,-1,(10 )\n"
+       "1 {Lo} 18:1,1,(10 11 )\n"},
+  };
+  for (const writer_case& w : cases) {
+    SCOPED_TRACE(w.what);
+    std::ostringstream os;
+    w.write(*wood, os);
+    EXPECT_EQ(os.str(), filled(w.expected));
+  }
+}
+
+TEST_F(forest_writers, QxaListing) {
+  std::set<long> all;
+  for (long i = 0; i < 9; ++i)
+    all.insert(i);
+  std::ostringstream os;
+  wood->Put_qxa(os, kCodes, all, 0);
+  EXPECT_EQ(os.str(),
+            "10 : {}:1, {-1,14,16,18}:1;\n"
+            "11 : {}:1, {-1,14,15,18}:1;\n"
+            "12 : {}:1, {-1}:1;\n"
+            "13 : {}:2, {}:0;\n"
+            "14 : {10,11}:2, {}:0;\n"
+            "15 : {11}:2, {}:0;\n"
+            "16 : {10}:2, {}:0;\n"
+            "18 : {10,11}:2, {}:0;\n");
+
+  // Only selected variables appear in the sets; with a prefix every line
+  // has its reference.
+  std::ostringstream prefixed;
+  wood->Put_qxa(prefixed, kCodes, {0, 4}, 0, "lib\"x");
+  EXPECT_EQ(prefixed.str(),
+            "10 : {}:1, {14}:1[\"lib\\\"x.qxc:10\"];\n"
+            "11 : {}:1, {14}:1[\"lib\\\"x.qxc:11\"];\n"
+            "12 : {}:1, {}:1[\"lib\\\"x.qxc:12\"];\n"
+            "13 : {}:2, {}:0[\"lib\\\"x.qxc:13\"];\n"
+            "14 : {10}:2, {}:0[\"lib\\\"x.qxc:14\"];\n"
+            "15 : {}:2, {}:0[\"lib\\\"x.qxc:15\"];\n"
+            "16 : {10}:2, {}:0[\"lib\\\"x.qxc:16\"];\n"
+            "18 : {10}:2, {}:0[\"lib\\\"x.qxc:18\"];\n");
 }
