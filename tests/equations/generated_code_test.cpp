@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "automaton/b_automaton.h"
 #include "automaton/blif_load.h"
 #include "bdd/bddpp.h"
 #include "equations/Bddexpression.h"
@@ -278,4 +279,114 @@ TEST_F(generated_code, CSharpFromPutCsharpComputesTheForest) {
   EXPECT_EQ(compile_and_run("put_csharp.cs", cs.str(), {"mcs", "-warnaserror-", "-out:" + exe},
                             {"mono", exe}),
             expected_values());
+}
+
+TEST_F(generated_code, VhdlFromPutVhdlComputesTheForest) {
+  // The inputs are sampled on the rising edge, the outputs (the equations
+  // nobody reads) assigned on the falling edge, the others concurrently.
+  std::ostringstream process;
+  wood->Put_vhdl(process, "S", {inputs.begin(), inputs.end()}, outputs, {}, {});
+  std::ostringstream v;
+  v << "library ieee;\nuse ieee.std_logic_1164.all;\n"
+    << "entity dut is\n  port (reset, clk : in std_logic;\n";
+  for (const std::string& name : inputs)
+    v << "        " << name << " : in std_logic;\n";
+  for (size_t e = 0; e < equations.size(); ++e)
+    v << "        " << equations[e] << " : out std_logic" << (e + 1 < equations.size() ? ";" : ");")
+      << "\n";
+  v << "end dut;\narchitecture generated of dut is\n"
+    << "  type node_array is array (0 to " << m->Bdd_total_size() - 1 << ") of std_logic;\n"
+    << "  signal S : node_array;\nbegin\n"
+    << process.str() << "end generated;\n\n";
+  // The bench: every input combination, one clock period each, then the
+  // equations' values printed as a line of digits.
+  v << "library ieee;\nuse ieee.std_logic_1164.all;\nuse std.textio.all;\n"
+    << "entity bench is\nend bench;\narchitecture run of bench is\n"
+    << "  signal reset, clk : std_logic := '0';\n"
+    << "  signal inputs : std_logic_vector(0 to " << kInputs - 1 << ");\n"
+    << "  signal values : std_logic_vector(0 to " << kEquations - 1 << ");\nbegin\n"
+    << "  d : entity work.dut port map (reset => reset, clk => clk";
+  for (int j = 0; j < kInputs; ++j)
+    v << ", " << inputs[static_cast<size_t>(j)] << " => inputs(" << j << ")";
+  for (int e = 0; e < kEquations; ++e)
+    v << ", " << equations[static_cast<size_t>(e)] << " => values(" << e << ")";
+  v << ");\n  process\n    variable l : line;\n  begin\n"
+    << "    wait for 1 ns; reset <= '1'; wait for 1 ns;\n"
+    << "    for k in 0 to " << (1 << kInputs) - 1 << " loop\n"
+    << "      for j in 0 to " << kInputs - 1 << " loop\n"
+    << "        if (k / 2**j) mod 2 = 1 then inputs(j) <= '1'; else inputs(j) <= '0'; end if;\n"
+    << "      end loop;\n"
+    << "      wait for 1 ns; clk <= '1'; wait for 1 ns; clk <= '0'; wait for 1 ns;\n"
+    << "      for e in 0 to " << kEquations - 1 << " loop\n"
+    << "        if values(e) = '1' then write(l, string'(\"1\")); "
+    << "else write(l, string'(\"0\")); end if;\n"
+    << "      end loop;\n      writeline(output, l);\n    end loop;\n    wait;\n"
+    << "  end process;\nend run;\n";
+  const std::string work = "--workdir=" + dir.path();
+  const std::string source = dir.write("put_vhdl.vhd", v.str());
+  const std::string log = dir / "ghdl.log";
+  ASSERT_EQ(run({"ghdl", "-a", "--std=08", work, source}, log), 0) << file_text(log) << "\n"
+                                                                   << v.str();
+  ASSERT_EQ(run({"ghdl", "-e", "--std=08", work, "-o", dir / "bench", "bench"}, log), 0)
+      << file_text(log);
+  const std::string out = dir / "bench.out";
+  EXPECT_EQ(run({"ghdl", "-r", "--std=08", work, "bench"}, out), 0) << file_text(out);
+  EXPECT_EQ(file_text(out), expected_values());
+}
+
+TEST_F(generated_code, BlifFromPutBlifReadsBackAsTheForest) {
+  std::ostringstream blif;
+  blif << ".model written\n.inputs";
+  for (const std::string& name : inputs)
+    blif << " " << name;
+  blif << "\n.outputs";
+  for (const std::string& name : equations)
+    blif << " " << name;
+  blif << "\n";
+  wood->Put_blif(blif, "W");
+  blif << ".end\n";
+  const std::string path = dir.write("written.blif", blif.str());
+  std::ostringstream trace;
+  std::unique_ptr<b_automaton> automaton;
+  ASSERT_EQ(blif_load(path, trace, automaton), 0) << blif.str();
+  ASSERT_NE(automaton, nullptr);
+  automaton->sort();
+  bddpp_manager* read = automaton->wood_associee()->my_bdd_manager();
+  const auto n = static_cast<size_t>(automaton->wood_associee()->Nb_bdd_vars());
+  std::string lines;
+  for (int k = 0; k < (1 << kInputs); ++k) {
+    std::vector<int> current(n, 2), next(n, 2);
+    for (int j = 0; j < kInputs; ++j)
+      current[static_cast<size_t>(read->Index_var_by_name(inputs[static_cast<size_t>(j)]))] =
+          (k >> j) & 1;
+    ASSERT_EQ(automaton->evaluation_etat_suivant(current.data(), 0, next.data()), 1);
+    for (const std::string& name : equations)
+      lines += std::to_string(next[static_cast<size_t>(read->Index_var_by_name(name))]);
+    lines += "\n";
+  }
+  EXPECT_EQ(lines, expected_values());
+}
+
+TEST(generated_latex, PutLatexIsALatexList) {
+  // Underscores in the names and in the sums are escaped.
+  Bddexpressionwood wood;
+  bddpp_manager* m = wood.my_bdd_manager();
+  const bdd a = wood.New_var_last("in_a"), b = wood.New_var_last("in_b");
+  new Bddexpression("x", &wood, wood.New_var_last("out_x"), m->Bdd_or(a, m->Bdd_not(b)), 0, 0);
+  new Bddexpression("y", &wood, wood.New_var_last("y"), m->Bdd_zero(), 0, 0);
+  wood.compute_dates();
+  std::ostringstream doc;
+  doc << "\\documentclass{article}\n\\begin{document}\n";
+  wood.Put_latex(doc, 1);
+  doc << "\\end{document}\n";
+  scratch_dir dir;
+  const std::string source = dir.write("put_latex.tex", doc.str());
+  const std::string log = dir / "pdflatex.log";
+  EXPECT_EQ(run({"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape",
+                 "-output-directory=" + dir.path(), source},
+                log),
+            0)
+      << file_text(log) << "\n"
+      << doc.str();
+  EXPECT_TRUE(mox_test::file_exists(dir / "put_latex.pdf"));
 }
