@@ -225,6 +225,9 @@ class Bddexpressionwood {
   bool start_node_file();
   // The writers' walk over the evaluation order.
   void for_each_in_evaluation_order(const std::function<void(Bddexpression&)>& write) const;
+  // A node-by-node file: write for each equation in evaluation order, each
+  // followed by a line end; nothing without a manager.
+  void write_node_file(std::ostream& os, const std::function<void(Bddexpression&)>& write);
   void write_qxc_records(std::ostream& os, const long* codes, int comments, bool with_dependances);
   void write_qxa(std::ostream& os, const long* codes, const std::set<long>& selection,
                  const std::string* prefix);

@@ -1,5 +1,6 @@
 // The forest written whole in evaluation order, one equation a line (or a
 // block), and the clocked VHDL process.
+#include <algorithm>
 #include <ostream>
 
 #include "bdd/bddpp.h"
@@ -19,6 +20,15 @@ void Bddexpressionwood::for_each_in_evaluation_order(
     Bddexpression* e = in_range(i) ? exp_table[i] : nullptr;
     if (e != nullptr) write(*e);
   }
+}
+
+void Bddexpressionwood::write_node_file(std::ostream& os,
+                                        const std::function<void(Bddexpression&)>& write) {
+  if (!start_node_file()) return;
+  for_each_in_evaluation_order([&](Bddexpression& e) {
+    write(e);
+    os << std::endl;
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -70,29 +80,19 @@ void Bddexpressionwood::Put_latex(std::ostream& os, int cover) {
 // Node by node
 
 void Bddexpressionwood::Put_doc(std::ostream& os, const std::string& stem) {
-  if (!start_node_file()) return;
-  for_each_in_evaluation_order([&](Bddexpression& e) {
-    e.put_doc(os, stem);
-    os << std::endl;
-  });
+  write_node_file(os, [&](Bddexpression& e) { e.put_doc(os, stem); });
 }
 
 void Bddexpressionwood::Put_blif(std::ostream& os, const std::string& stem) {
-  if (!start_node_file()) return;
-  for_each_in_evaluation_order([&](Bddexpression& e) {
-    e.put_blif(os, stem);
-    os << std::endl;
-  });
+  write_node_file(os, [&](Bddexpression& e) { e.put_blif(os, stem); });
 }
 
 void Bddexpressionwood::Put_blif(std::ostream& os, const std::string& stem,
                                  const std::vector<int>& mask) {
-  if (!start_node_file()) return;
-  for_each_in_evaluation_order([&](Bddexpression& e) {
+  write_node_file(os, [&](Bddexpression& e) {
     const long i = manager->Bdd_if_index(e.left_member);
     if (i >= 0 && static_cast<size_t>(i) < mask.size() && mask[static_cast<size_t>(i)] == 1)
       e.put_blif(os, stem);
-    os << std::endl;
   });
 }
 
@@ -104,22 +104,15 @@ void Bddexpressionwood::Put_c(std::ostream& os, const std::string& array,
 void Bddexpressionwood::Put_c(std::ostream& os, const std::string& array,
                               const std::list<std::string>& outputs, const std::string& prefix,
                               const std::string& suffix) {
-  if (!start_node_file()) return;
-  for_each_in_evaluation_order([&](Bddexpression& e) {
-    e.put_c(os, array, outputs, prefix, suffix);
-    os << std::endl;
-  });
+  write_node_file(os, [&](Bddexpression& e) { e.put_c(os, array, outputs, prefix, suffix); });
 }
 
 void Bddexpressionwood::Put_ino_grafcet(std::ostream& os, const std::string& array,
                                         const std::list<std::string>& outputs,
                                         const std::string& prefix, const std::string& suffix,
                                         const std::vector<int>& levels) {
-  if (!start_node_file()) return;
-  for_each_in_evaluation_order([&](Bddexpression& e) {
-    e.put_ino_grafcet(os, array, outputs, prefix, suffix, levels);
-    os << std::endl;
-  });
+  write_node_file(
+      os, [&](Bddexpression& e) { e.put_ino_grafcet(os, array, outputs, prefix, suffix, levels); });
 }
 
 void Bddexpressionwood::Put_csharp(std::ostream& os, const std::string& array) {
@@ -138,27 +131,16 @@ void Bddexpressionwood::Put_csharp(std::ostream& os, const std::string& array,
 void Bddexpressionwood::Put_csharp(std::ostream& os, const std::string& array,
                                    const std::string& prefix, const std::string& suffix,
                                    int indentation) {
-  if (!start_node_file()) return;
-  for_each_in_evaluation_order([&](Bddexpression& e) {
-    e.put_csharp(os, array, prefix, suffix, indentation);
-    os << std::endl;
-  });
+  write_node_file(os,
+                  [&](Bddexpression& e) { e.put_csharp(os, array, prefix, suffix, indentation); });
 }
 
 void Bddexpressionwood::Put_lustre(std::ostream& os, const std::string& array) {
-  if (!start_node_file()) return;
-  for_each_in_evaluation_order([&](Bddexpression& e) {
-    e.put_lustre(os, array);
-    os << std::endl;
-  });
+  write_node_file(os, [&](Bddexpression& e) { e.put_lustre(os, array); });
 }
 
 void Bddexpressionwood::Put_lustre_arrayless(std::ostream& os, const std::string& stem) {
-  if (!start_node_file()) return;
-  for_each_in_evaluation_order([&](Bddexpression& e) {
-    e.put_lustre_arrayless(os, stem);
-    os << std::endl;
-  });
+  write_node_file(os, [&](Bddexpression& e) { e.put_lustre_arrayless(os, stem); });
 }
 
 void Bddexpressionwood::Lustre_writing_node_used(std::vector<int>& used) {
