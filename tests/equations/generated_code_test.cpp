@@ -20,6 +20,7 @@
 #include "bdd/bddpp.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
+#include "tests/support/stream_capture.h"
 #include "tests/support/test_files.h"
 
 extern char** environ;
@@ -348,7 +349,10 @@ TEST_F(generated_code, BlifFromPutBlifReadsBackAsTheForest) {
   const std::string path = dir.write("written.blif", blif.str());
   std::ostringstream trace;
   std::unique_ptr<b_automaton> automaton;
-  ASSERT_EQ(blif_load(path, trace, automaton), 0) << blif.str();
+  {
+    mox_test::stream_capture progress(std::cerr);
+    ASSERT_EQ(blif_load(path, trace, automaton), 0) << blif.str();
+  }
   ASSERT_NE(automaton, nullptr);
   automaton->sort();
   bddpp_manager* read = automaton->wood_associee()->my_bdd_manager();
