@@ -289,3 +289,21 @@ TEST_F(equation_writers, QxaOnReconvergentLogicTakesLinearTime) {
   EXPECT_EQ(os.str(), "0 : {}:1, {" + std::to_string(n) + "}:" + std::to_string(n - 1) + ";\n" +
                           std::to_string(n) + " : {0}:" + std::to_string(n) + ", {}:0;\n");
 }
+
+TEST_F(equation_writers, ShortMaskAndLevelTablesAreNotReadPastTheirEnd) {
+  // An entry the table does not have counts as masked out, or as level 0.
+  const bdd a = var("a");
+  equation("x", var("x"), a);
+  equation("y", var("y"), NOT(a));
+  wood->compute_dates();
+  // Entries for a and x (indexes 0 and 1), none for y.
+  EXPECT_EQ(text_of([&](std::ostream& os) {
+              wood->Put_blif(os, "W", {0, 1});
+            }),
+            ".names a x\n1 1\n\n\n");
+  EXPECT_EQ(text_of([&](std::ostream& os) { wood->Put_ino_grafcet(os, "T", {"x"}, "", "", {}); }),
+            "  if(a)\n  {\n     x();\n  }\n\n"
+            "  T[" +
+                std::to_string(a.node()->global_id) + "]= a;\n   y= !T[" +
+                std::to_string(a.node()->global_id) + "];\n");
+}
