@@ -231,8 +231,8 @@ class Bddexpressionwood {
   void write_qxc_records(std::ostream& os, const long* codes, int comments, bool with_dependances);
   void write_qxa(std::ostream& os, const long* codes, const std::set<long>& selection,
                  const std::string* prefix);
-  // The critical-path lengths of the listing, for every index (0 where none
-  // is asked): up paths from the equations through what they read, down
+  // The critical-path lengths of the listing, by index, for the indexes
+  // with a code and those their walks reach: up paths from the equations through what they read, down
   // paths through the readers. Memoised, so each index costs once; a cycle
   // is cut where the walk meets an index on its own path, with a warning.
   std::vector<long> listing_critical_paths(const long* codes, bool down) const;
