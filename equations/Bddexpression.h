@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <list>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "bdd/bdd_handle.h"
 #include "equations/equation_date.h"
@@ -97,6 +99,74 @@ class Bddexpression {
   void register_abstract(long id, std::set<long>* readers, long late);
   void store_late_date(long late);
   void copy_members_from(const Bddexpression& e, bddpp_manager* source);
+
+ public:
+  // ---- Writers of one equation ----
+  // The equation is written under its variable's name in the manager. Each
+  // writes nothing for an equation without a forest, a forest without a
+  // manager or an empty member it needs, and no line end after its last line
+  // unless said.
+  //
+  // Node by node: one assignment per node of the right member not yet marked
+  // in the manager, children first, then the variable's own assignment from
+  // the root's element (negated for a complemented root); a single positive
+  // variable is copied directly. The caller clears the node marks once per
+  // file, so nodes shared by several equations are written once.
+  //
+  // C; a name of outputs is assigned through a pointer ("  *" instead of
+  // three blanks); prefix and suffix go around every variable name.
+  void put_c(std::ostream& os, const std::string& array,
+             const std::list<std::string>& outputs) const;
+  void put_c(std::ostream& os, const std::string& array, const std::list<std::string>& outputs,
+             const std::string& prefix, const std::string& suffix) const;
+  // Arduino sketch: as put_c for a name that is not in outputs; a listed
+  // name calls name_true() and name_false() when its entry of levels (by
+  // order index; a missing entry counts as 0) is 1, else name(), and ends
+  // with a line end.
+  void put_ino_grafcet(std::ostream& os, const std::string& array,
+                       const std::list<std::string>& outputs, const std::string& prefix,
+                       const std::string& suffix, const std::vector<int>& levels) const;
+  // C#: lines indented by two blanks for indentation 0, else by indentation
+  // blanks (none when negative).
+  void put_csharp(std::ostream& os, const std::string& array) const;
+  void put_csharp(std::ostream& os, const std::string& array, int indentation) const;
+  void put_csharp(std::ostream& os, const std::string& array, const std::string& prefix,
+                  const std::string& suffix) const;
+  void put_csharp(std::ostream& os, const std::string& array, const std::string& prefix,
+                  const std::string& suffix, int indentation) const;
+  // Lustre over a node array, and over one identifier stem_<id> per node.
+  void put_lustre(std::ostream& os, const std::string& array) const;
+  void put_lustre_arrayless(std::ostream& os, const std::string& stem) const;
+  // VHDL signal assignments; a name of outputs is left to the caller's
+  // clocked process (a comment line instead of its assignment).
+  void put_vhdl(std::ostream& os, const std::string& array,
+                const std::list<std::string>& outputs) const;
+  // BLIF: one .names table per node on wires stem_<id>, then the variable's
+  // table; ends with a line end.
+  void put_blif(std::ostream& os, const std::string& stem) const;
+  // Documentation text in NuSMV-like words.
+  void put_doc(std::ostream& os, const std::string& stem) const;
+  // Sets used[global id] to 1 for every node the node-by-node text of the
+  // equation writes, marking them; used grows to the manager's node-array
+  // size when shorter.
+  void Lustre_writing_node_used(std::vector<int>& used) const;
+
+  // Sums of products of the right member, computed with the cover type.
+  void put_basic_doc(std::ostream& os, int cover) const;
+  void put_lustre_compatibilite(std::ostream& os, int cover) const;
+  void put_systemc(std::ostream& os, int cover) const;
+  // Every variable written as array[order index].
+  void put_cat(std::ostream& os, const std::string& array, int cover) const;
+  void put_esterel(std::ostream& os, int cover) const;
+  void put_latex(std::ostream& os, int cover) const;
+  // The decision tree of the right member; renumbers and marks its nodes.
+  void put_tree(std::ostream& os) const;
+  // qxc records; codes gives every variable of the forest (by order index)
+  // its number. The root record of the last two is the root node's number
+  // from the node list written before them in the same file.
+  void put_qxc_0_3_0(std::ostream& os, const long* codes, int cover) const;
+  void put_qxc_2_0_4(std::ostream& os, const long* codes) const;
+  void put_qxc(std::ostream& os, const long* codes) const;
 };
 
 std::ostream& operator<<(std::ostream& os, const Bddexpression& e);

@@ -163,6 +163,82 @@ class Bddexpressionwood {
   // then propagates the constants.
   void rewrite_right_members(const std::function<bdd(const bdd&)>& rewrite,
                              const std::list<int>& keep);
+
+ public:
+  // ---- Writers of the whole forest ----
+  // In evaluation order (earliest_sort: the caller dates the forest first),
+  // each equation through its writer of the same name in lower case, each
+  // followed by a line end. The node-by-node writers (Put_doc, Put_blif,
+  // Put_c, Put_ino_grafcet, Put_csharp, Put_lustre, Put_lustre_arrayless,
+  // Put_vhdl) write nothing without a manager and clear the node marks once,
+  // before the first equation.
+  void Put_basic_doc(std::ostream& os, int cover);
+  void Put_cat(std::ostream& os, const std::string& array, int cover);
+  void Put_systemc(std::ostream& os, int cover);
+  void Put_esterel(std::ostream& os, int cover);
+  void Put_latex(std::ostream& os, int cover);
+  void Put_doc(std::ostream& os, const std::string& stem);
+  void Put_blif(std::ostream& os, const std::string& stem);
+  // Only the equations whose mask entry (by order index) is 1; a masked-out
+  // or missing entry leaves an empty line.
+  void Put_blif(std::ostream& os, const std::string& stem, const std::vector<int>& mask);
+  void Put_c(std::ostream& os, const std::string& array, const std::list<std::string>& outputs);
+  void Put_c(std::ostream& os, const std::string& array, const std::list<std::string>& outputs,
+             const std::string& prefix, const std::string& suffix);
+  void Put_ino_grafcet(std::ostream& os, const std::string& array,
+                       const std::list<std::string>& outputs, const std::string& prefix,
+                       const std::string& suffix, const std::vector<int>& levels);
+  void Put_csharp(std::ostream& os, const std::string& array);
+  void Put_csharp(std::ostream& os, const std::string& array, int indentation);
+  void Put_csharp(std::ostream& os, const std::string& array, const std::string& prefix,
+                  const std::string& suffix);
+  void Put_csharp(std::ostream& os, const std::string& array, const std::string& prefix,
+                  const std::string& suffix, int indentation);
+  void Put_lustre(std::ostream& os, const std::string& array);
+  void Put_lustre_arrayless(std::ostream& os, const std::string& stem);
+  // used: every entry 0, grown to the manager's node-array size when
+  // shorter, then 1 for every node the node-by-node texts of the forest use.
+  void Lustre_writing_node_used(std::vector<int>& used);
+  // The clocked process of a VHDL architecture (inputs sampled on the rising
+  // edge, outputs assigned on the falling edge, resets and updates being the
+  // caller's statements without ";"), then the combinational part.
+  void Put_vhdl(std::ostream& os, const std::string& array, const std::list<std::string>& inputs,
+                const std::list<std::string>& outputs, const std::list<std::string>& resets,
+                const std::list<std::string>& updates);
+  // qxc tables, by ascending variable index; codes has an entry per variable
+  // (Nb_bdd_vars()), -1 for a variable that is not generated; a non-zero
+  // comment flag adds comment lines.
+  void Put_qxc_0_3_0(std::ostream& os, const long* codes, int cover, int comments);
+  void Put_qxc_2_0_4(std::ostream& os, const long* codes, int comments);
+  void Put_qxc(std::ostream& os, const long* codes, int comments);
+  // The qxa dependency listing: a line per variable whose code is 0 or more,
+  // with the selected variables it depends on and that depend on it, each set
+  // with its critical-path length; the texts in the references are quoted
+  // with '"' and '\\' escaped.
+  void Put_qxa(std::ostream& os, const long* codes, const std::set<long>& selection, int unused);
+  void Put_qxa(std::ostream& os, const long* codes, const std::set<long>& selection, int unused,
+               std::string prefix);
+
+ private:
+  // The node-by-node writers' frame: false without a manager, otherwise
+  // clears every node mark.
+  bool start_node_file();
+  // The writers' walk over the evaluation order.
+  void for_each_in_evaluation_order(const std::function<void(Bddexpression&)>& write) const;
+  // A node-by-node file: write for each equation in evaluation order, each
+  // followed by a line end; nothing without a manager.
+  void write_node_file(std::ostream& os, const std::function<void(Bddexpression&)>& write);
+  void write_qxc_records(std::ostream& os, const long* codes, int comments, bool with_dependances);
+  void write_qxa(std::ostream& os, const long* codes, const std::set<long>& selection,
+                 const std::string* prefix);
+  // The critical-path lengths of the listing, by index, for the indexes
+  // with a code and those their walks reach: up paths from the equations through what they read, down
+  // paths through the readers. Memoised, so each index costs once; a cycle
+  // is cut where the walk meets an index on its own path, with a warning.
+  std::vector<long> listing_critical_paths(const long* codes, bool down) const;
 };
 
 std::ostream& operator<<(std::ostream& os, const Bddexpressionwood& w);
+
+// The codes (codes[i]) of the indexes, negative codes included.
+std::set<long> set_reencoding(const std::set<long>& indexes, const long* codes);
