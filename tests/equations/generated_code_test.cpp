@@ -2,11 +2,7 @@
 // run on every input combination against the forest's own evaluation; the
 // BLIF text read back by the automaton's reader.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <list>
 #include <memory>
@@ -20,35 +16,14 @@
 #include "bdd/bddpp.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
+#include "tests/support/programs.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/test_files.h"
-
-extern char** environ;
 
 namespace {
 
 using mox_test::file_text;
 using mox_test::scratch_dir;
-
-// Runs argv (looked up on the path) with its standard output and error
-// going to out; returns its exit status, or -1 when it could not run.
-int run(const std::vector<std::string>& argv, const std::string& out) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::vector<char*> args;
-  for (const std::string& a : argv)
-    args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
 
 constexpr int kInputs = 5;
 constexpr int kEquations = 14;
@@ -136,12 +111,12 @@ class generated_code : public ::testing::Test {
     const std::string path = dir.write(file, source);
     const std::string log = dir / "compile.log";
     compile.push_back(path);
-    if (run(compile, log) != 0) {
+    if (mox_test::run_program(compile, log, true) != 0) {
       ADD_FAILURE() << "does not compile:\n" << file_text(log) << "\n" << source;
       return "";
     }
     const std::string out = dir / "run.out";
-    EXPECT_EQ(run(exec, out), 0) << source;
+    EXPECT_EQ(mox_test::run_program(exec, out, true), 0) << source;
     return file_text(out);
   }
 
@@ -326,12 +301,16 @@ TEST_F(generated_code, VhdlFromPutVhdlComputesTheForest) {
   const std::string work = "--workdir=" + dir.path();
   const std::string source = dir.write("put_vhdl.vhd", v.str());
   const std::string log = dir / "ghdl.log";
-  ASSERT_EQ(run({"ghdl", "-a", "--std=08", work, source}, log), 0) << file_text(log) << "\n"
-                                                                   << v.str();
-  ASSERT_EQ(run({"ghdl", "-e", "--std=08", work, "-o", dir / "bench", "bench"}, log), 0)
+  ASSERT_EQ(mox_test::run_program({"ghdl", "-a", "--std=08", work, source}, log, true), 0)
+      << file_text(log) << "\n"
+      << v.str();
+  ASSERT_EQ(mox_test::run_program({"ghdl", "-e", "--std=08", work, "-o", dir / "bench", "bench"},
+                                  log, true),
+            0)
       << file_text(log);
   const std::string out = dir / "bench.out";
-  EXPECT_EQ(run({"ghdl", "-r", "--std=08", work, "bench"}, out), 0) << file_text(out);
+  EXPECT_EQ(mox_test::run_program({"ghdl", "-r", "--std=08", work, "bench"}, out, true), 0)
+      << file_text(out);
   EXPECT_EQ(file_text(out), expected_values());
 }
 
@@ -386,9 +365,9 @@ TEST(generated_latex, PutLatexIsALatexList) {
   scratch_dir dir;
   const std::string source = dir.write("put_latex.tex", doc.str());
   const std::string log = dir / "pdflatex.log";
-  EXPECT_EQ(run({"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape",
-                 "-output-directory=" + dir.path(), source},
-                log),
+  EXPECT_EQ(mox_test::run_program({"pdflatex", "-interaction=nonstopmode", "-halt-on-error",
+                                   "-no-shell-escape", "-output-directory=" + dir.path(), source},
+                                  log, true),
             0)
       << file_text(log) << "\n"
       << doc.str();

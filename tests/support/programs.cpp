@@ -12,12 +12,14 @@ extern char** environ;
 
 namespace mox_test {
 
-int run_program(const std::vector<std::string>& argv, const std::string& out_path) {
+int run_program(const std::vector<std::string>& argv, const std::string& out_path,
+                bool errors_too) {
   if (argv.empty()) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (errors_too) posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   std::vector<char*> args;
   for (const std::string& a : argv)
     args.push_back(const_cast<char*>(a.c_str()));

@@ -9,9 +9,11 @@
 namespace mox_test {
 
 // Runs argv (argv[0] looked up on the PATH, no shell) with its standard
-// output sent to out_path, its error stream left as the test's; answers its
-// exit status, or -1 when it could not be run or did not exit.
-int run_program(const std::vector<std::string>& argv, const std::string& out_path);
+// output sent to out_path, and its error stream too when errors_too is set
+// (else it stays the test's); answers its exit status, or -1 when it could
+// not be run or did not exit.
+int run_program(const std::vector<std::string>& argv, const std::string& out_path,
+                bool errors_too = false);
 
 // True when the program is an executable on the PATH.
 bool on_path(const std::string& program);
