@@ -34,6 +34,19 @@ std::set<int> renumerote(const std::set<int>& positions, int i) {
   return r;
 }
 
+// After entry i of the steps (sorte SOUSLIEN_ETAPE) or of the transitions
+// was removed, the arc sets of the other table and the links' branches
+// follow.
+template <class Element>
+void suit_retrait(tpen_fichier& f, gt_table<Element>& autres, int nb_autres, int sorte, int i) {
+  for (int k = 0; k < nb_autres; ++k) {
+    autres[k].pre = renumerote(autres[k].pre, i);
+    autres[k].post = renumerote(autres[k].post, i);
+  }
+  for (int l = 0; l < f.nb_liens; ++l)
+    f.table_liens[l].decrement_identification(sorte, i);
+}
+
 // true when a branch of the link ends at element ident of the given kind.
 bool nomme(const lien_graphique& l, bool transition, int ident) {
   for (const lien_graphique_elem& e : l.ma_liste_liens_elem())
@@ -168,12 +181,7 @@ void tpen_fichier::sup_etape(int i) {
     return l.nombre_sousliens() == 0;
   });
   retire(table_etapes, nb_etapes, i);
-  for (int t = 0; t < nb_transitions; ++t) {
-    table_transitions[t].pre = renumerote(table_transitions[t].pre, i);
-    table_transitions[t].post = renumerote(table_transitions[t].post, i);
-  }
-  for (int l = 0; l < nb_liens; ++l)
-    table_liens[l].decrement_identification(SOUSLIEN_ETAPE, i);
+  suit_retrait(*this, table_transitions, nb_transitions, SOUSLIEN_ETAPE, i);
 }
 
 void tpen_fichier::sup_transition(int i) {
@@ -190,12 +198,7 @@ void tpen_fichier::sup_transition(int i) {
   // A link whose transition branch names the removed transition goes too.
   retire_liens_si(*this, [i](const lien_graphique& l) { return nomme(l, true, i); });
   retire(table_transitions, nb_transitions, i);
-  for (int s = 0; s < nb_etapes; ++s) {
-    table_etapes[s].pre = renumerote(table_etapes[s].pre, i);
-    table_etapes[s].post = renumerote(table_etapes[s].post, i);
-  }
-  for (int l = 0; l < nb_liens; ++l)
-    table_liens[l].decrement_identification(SOUSLIEN_TRANSITION, i);
+  suit_retrait(*this, table_etapes, nb_etapes, SOUSLIEN_TRANSITION, i);
 }
 
 void tpen_fichier::update_deplacements_liens() {

@@ -108,17 +108,10 @@ TEST(GtEdition, OneScanDropsEveryConvergenceLinkWithoutItsTransition) {
   tpen_fichier f = chart(2, 2);
   f.add_etape_transition_link(0, 0);
   f.add_etape_transition_link(1, 1);
-  // Two links emptied by hand at positions 2 and 3.
   f.add_etape_transition_link(0, 1);
-  lien_graphique vide;
-  for (int k = 0; k < 2; ++k) {
-    gt_table<lien_graphique> t(new lien_graphique[f.nb_liens + 1]);
-    for (int l = 0; l < f.nb_liens; ++l)
-      t[l] = f.table_liens[l];
-    t[f.nb_liens] = vide;
-    f.table_liens = t;
-    ++f.nb_liens;
-  }
+  // Two convergence links without a transition at positions 2 and 3.
+  ajoute_lien(f, lien_graphique());
+  ajoute_lien(f, lien_graphique());
   ASSERT_EQ(f.nbr_liens(), 4);
   f.sup_etape_transition_link(1, 1);
   EXPECT_EQ(liens(f), "conv T0 S0 | conv T1 S0");

@@ -9,14 +9,6 @@
 
 namespace {
 
-std::vector<std::string> lignes(const std::string& texte) {
-  std::vector<std::string> r;
-  std::istringstream in(texte);
-  for (std::string l; std::getline(in, l);)
-    r.push_back(l);
-  return r;
-}
-
 // The drawing of f with a = 10, without its prologue, and what went to
 // std::cout and std::cerr.
 struct dessin {
@@ -36,13 +28,12 @@ dessin dessine(const tpen_fichier& f, float a = 10) {
     d.sortie = sortie.text();
     d.erreurs = erreurs.text();
   }
-  const std::vector<std::string> tout = lignes(mox_test::file_text(dir / "chart.ps"));
-  for (std::size_t i = 0; i < tout.size(); ++i) {
-    if (i < 31)
-      d.prologue.push_back(tout[i]);
-    else
-      d.corps += tout[i] + "\n";
-  }
+  const std::string tout = mox_test::file_text(dir / "chart.ps");
+  std::size_t debut = 0;
+  for (std::size_t fin; d.prologue.size() < 31 && (fin = tout.find('\n', debut)) != tout.npos;
+       debut = fin + 1)
+    d.prologue.push_back(tout.substr(debut, fin - debut));
+  d.corps = tout.substr(debut);
   return d;
 }
 
@@ -143,9 +134,7 @@ lien_graphique lien(int conv, const std::vector<std::pair<int, tpe_graphique>>& 
 
 std::string dessin_lien(const lien_graphique& l) {
   tpen_fichier f;
-  f.nb_liens = 1;
-  f.table_liens = gt_table<lien_graphique>(new lien_graphique[1]);
-  f.table_liens[0] = l;
+  ajoute_lien(f, l);
   const std::string corps = dessine(f).corps;
   return corps.substr(0, corps.size() - std::string("showpage\n").size());
 }

@@ -418,14 +418,7 @@ class chart_aleatoire {
         branches.emplace_back(vers_transition ? SOUSLIEN_TRANSITION : SOUSLIEN_ETAPE, 0,
                               entier(0, (vers_transition ? nb_transitions : nb_etapes) - 1), &g);
       }
-      const lien_graphique lien(entier(0, 1), &branches);
-      const int n = f->nbr_liens();
-      gt_table<lien_graphique> table(new lien_graphique[n + 1]);
-      for (int k = 0; k < n; ++k)
-        table[k] = f->table_liens[k];
-      table[n] = lien;
-      f->table_liens = table;
-      f->nb_liens = n + 1;
+      ajoute_lien(*f, lien_graphique(entier(0, 1), &branches));
     }
     std::list<std::string> assertions;
     for (int a = entier(0, 3); a > 0; --a)
