@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "gt_test_support.h"
 #include "tests/support/test_files.h"
@@ -187,6 +188,26 @@ TEST(GtWriter, MachineFixtureIsWrittenBackAsItStands) {
   const std::string original = donnees("machine.gt");
   const lecture_gt l = lire_gt(original);
   ASSERT_EQ(l.resultat, 0) << l.erreurs;
+  EXPECT_EQ(texte_gt(*l.chart), original);
+}
+
+// A file of every step type and qualifier, with a route through negative
+// coordinates: read without a message and written back as it stands.
+TEST(GtWriter, EveryTypeQualifierAndNegativeRoute) {
+  const std::string original = donnees("tout.gt");
+  const lecture_gt l = lire_gt(original);
+  ASSERT_EQ(l.resultat, 0) << l.erreurs;
+  EXPECT_EQ(l.erreurs, "");
+  EXPECT_EQ(l.trace.find("\n-"), std::string::npos);
+  std::vector<int> codes;
+  for (int i : {0, 1})
+    for (const tpen_action& a : l.chart->table_etapes[i].actions)
+      codes.push_back(a.mon_qualificatif());
+  EXPECT_EQ(codes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(l.chart->table_etapes[i].mon_type(), i + 1);
+  EXPECT_EQ(l.chart->table_liens[3].ma_liste_liens_elem().back().my_line(),
+            (tpe_graphique{20, 130, 20, 140, -20, 140, -20, 0, 40, 0, 40, 20}));
   EXPECT_EQ(texte_gt(*l.chart), original);
 }
 
