@@ -16,6 +16,9 @@ class gt_declaration_variables {
   std::string typev() const { return type_var; }
   std::string nom() const { return nom_var; }
 
+  // .gt text: the name in double quotes, ": " and the type.
+  std::ostream& put_gt(std::ostream& os) const;
+
   friend bool operator==(const gt_declaration_variables& a, const gt_declaration_variables& b) {
     return a.type_var == b.type_var && a.nom_var == b.nom_var;
   }

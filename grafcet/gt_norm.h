@@ -9,6 +9,7 @@
 #define GRAFCET_GT_NORM_H
 
 #include <list>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -111,6 +112,76 @@ class tpen_fichier {
   int identification_numero_transition_max() const;
   int largueur_max() const;
   int hauteur_max() const;
+
+  // .gt writer. The chart with nom as its module name, the steps whose
+  // positions are in etapes and the transitions whose positions are in
+  // transitions; the written transitions and links refer to the written
+  // steps and transitions by their rank among them, and leave out those
+  // that are not written.
+  void put_gt(std::ostream& os, const std::string& nom, const std::set<int>& etapes,
+              const std::set<int>& transitions) const;
+  // Why this selection cannot be written so that it reads back the same
+  // (a module name that is no .gt word, a text holding a character a .gt
+  // string cannot carry, a type, qualifier, number or position the reader
+  // would not give back); "" when it can.
+  std::string verif_gt(const std::string& nom, const std::set<int>& etapes,
+                       const std::set<int>& transitions) const;
+  // Writes the file chemin through a temporary file renamed over it. false,
+  // after one line on std::cerr (also stored in *erreur when given), when
+  // verif_gt refuses or the file cannot be written; chemin is then left as
+  // it was.
+  bool put_gt(const std::string& chemin, const std::string& nom, const std::set<int>& etapes,
+              const std::set<int>& transitions, std::string* erreur = nullptr) const;
+
+  // Checks. A step of type IS, EIS or SEIS is initial: etape_initiale
+  // answers 1 for such a step, 0 otherwise (a position outside the table
+  // included); verif_existence_etape_initiale 1 when some step is initial.
+  int etape_initiale(int i) const;
+  int verif_existence_etape_initiale() const;
+  // The long name of the type of the first step whose type lies beyond
+  // initial and normal steps ("Macro Step" ...); "" when there is none.
+  std::string verif_traitement_tout_type_etape_vopl() const;
+  // A name two steps share (the first pair in table order); "" for none.
+  std::string verif_noms_identiques_etapes() const;
+  // Gives every step s the outputs "EXPORTED_ZX" + name (bool, action N)
+  // and "EXPORTED_RE" + name (event, action P), both unconditional. An
+  // output or action already there is kept, so a second call changes
+  // nothing.
+  void export_etapes();
+
+  // Editing. Each operation keeps the steps' and transitions' pre and post
+  // sets and the links consistent; positions are 0-based, and a removal
+  // lowers every later position of its kind.
+  void add_fin_etape(const tpen_etape& e);
+  void add_fin_transition(const tpen_transition& t);
+  // Not provided: one line on std::cerr, nothing changes.
+  void add_fin_action(const tpen_action& a);
+  // Arc from step s to transition t (into t's convergence link), or from
+  // transition t to step s (into t's divergence link); positions out of
+  // range do nothing.
+  void add_etape_transition_link(int s, int t);
+  void add_transition_etape_link(int t, int s);
+  // Removes the arc and its branch; a link left without its transition is
+  // dropped.
+  void sup_etape_transition_link(int s, int t);
+  void sup_transition_etape_link(int t, int s);
+  // Removes a step or a transition with its arcs and its branches; a link
+  // left without its transition or without branches is dropped.
+  void sup_etape(int i);
+  void sup_transition(int i);
+  // Not provided: one line on std::cerr, nothing changes.
+  void sup_action(int num);
+  void sup_lien(int k);
+  // Re-routes every link after steps or transitions moved.
+  void update_deplacements_liens();
+
+  // Draws the chart as one PostScript page, a grid unit being a
+  // millimetres, into the file name + ".ps" (the name is printed on
+  // std::cout first). false, after one line on std::cerr (also stored in
+  // *erreur when given), when the file cannot be written.
+  bool put_postscripts(const std::string& name, float a, std::string* erreur = nullptr) const;
+  // Text dump of every table.
+  void put(std::ostream& os) const;
 
   // Installation of the lists the .gt reader built (null lists are empty).
   void parse_etapes(std::list<tpen_etape>* etapes);

@@ -2,6 +2,10 @@
    the echo stream (the parse trace) and otherwise ignored. */
 %option c++ prefix="gt" 8bit noyywrap nounput nodefault warn
 
+/* Between "Line:" and "EndLine:" a minus sign directly before digits
+   belongs to the number: link coordinates may be negative. */
+%s COORDONNEES
+
 %{
 #include "grafcet/parse_gt.tab.hh"
 %}
@@ -40,8 +44,8 @@
 "EndTransition:"  return GT_ENDTRANSITION;
 "TO:"             return GT_TO;
 "FR:"             return GT_FROM;
-"Line:"           return GT_LIGNE;
-"EndLine:"        return GT_ENDLIGNE;
+"Line:"           BEGIN(COORDONNEES); return GT_LIGNE;
+"EndLine:"        BEGIN(INITIAL); return GT_ENDLIGNE;
 "Link:"           return GT_LINK;
 "EndLinkTable:"   return GT_ENDLINKTABLE;
 "BeginLink:"      return GT_BEGINLINK;
@@ -55,6 +59,7 @@
 "bool"            return GT_BOOL;
 "event"           return GT_EVENT;
 [0-9]+            return GT_NUMBER;
+<COORDONNEES>-[0-9]+  return GT_NUMBER;
 [A-Za-z0-9_]+     return GT_WORD;
 \"[ !#-,.0-?A-\]_-{}~]*\"  return GT_STRING;
 

@@ -119,7 +119,7 @@ void lien_graphique::add_transition_etape_sublink(int t, int tx, int ty, int s, 
   add_sublink(0, s, sx, sy, t, tx, ty);
 }
 
-void lien_graphique::sup_sublink(int s) {
+void lien_graphique::sup_etape_sublinks(int s) {
   liens_elem.remove_if([s](const lien_graphique_elem& e) {
     return e.type_of_link() == SOUSLIEN_ETAPE && e.mon_ident() == s;
   });
@@ -130,11 +130,11 @@ void lien_graphique::sup_sublink(int s) {
 }
 
 void lien_graphique::sup_etape_transition_sublink(int s, int t) {
-  if (conv == 1 && trans_aval() == t) sup_sublink(s);
+  if (conv == 1 && trans_aval() == t) sup_etape_sublinks(s);
 }
 
 void lien_graphique::sup_transition_etape_sublink(int t, int s) {
-  if (conv == 0 && trans_amont() == t) sup_sublink(s);
+  if (conv == 0 && trans_amont() == t) sup_etape_sublinks(s);
 }
 
 void lien_graphique::decrement_identification(int type, int pos) {

@@ -48,6 +48,9 @@ class lien_graphique {
   void add_transition_etape_sublink(int t, int tx, int ty, int s, int sx, int sy);
   void sup_etape_transition_sublink(int s, int t);
   void sup_transition_etape_sublink(int t, int s);
+  // Removes every branch of step s, whatever the link's kind and
+  // transition; a link left with a single branch loses it too.
+  void sup_etape_sublinks(int s);
   void decrement_identification(int type, int pos);
 
   // Re-routes the branches after elements moved; 1 when one changed.
@@ -58,10 +61,13 @@ class lien_graphique {
   // Drags segment seg of branch k (counted from 1) to (x, y).
   void update_deplacements_souslien(int k, int seg, long x, long y);
 
+  // .gt text: "BeginLink: ", "Conv:" or "Div:", a line end, one line per
+  // branch, then "EndLink:".
+  std::ostream& put_gt(std::ostream& os) const;
+
  private:
   int transition_du_lien(int sorte) const;
   void add_sublink(int sorte, int s, int sx, int sy, int t, int tx, int ty);
-  void sup_sublink(int s);
   template <class Suivre>
   int reroute(Suivre suivre);
 

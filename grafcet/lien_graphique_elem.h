@@ -34,6 +34,10 @@ class lien_graphique_elem {
   void change_line(const tpe_graphique& l) { line = l; }
   int line_nb_coords() const { return line.nb_coords(); }
 
+  // .gt text: "IdentS: " (a step) or "IdentT: " (a transition), the
+  // position, a blank and the route's text.
+  std::ostream& put_gt(std::ostream& os) const;
+
   long first_x() const { return line.first_x(); }
   long first_y() const { return line.first_y(); }
   long last_x() const { return line.last_x(); }

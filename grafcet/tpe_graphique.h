@@ -27,6 +27,9 @@ class tpe_graphique {
   const std::list<long>& my_coords() const { return coords; }
   int nb_coords() const { return static_cast<int>(coords.size()); }
 
+  // .gt text: "Line: ", every coordinate followed by a blank, "EndLine:".
+  std::ostream& put_gt(std::ostream& os) const;
+
   // Missing coordinates read as 0.
   long first_x() const;
   long first_y() const;

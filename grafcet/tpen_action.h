@@ -36,6 +36,10 @@ class tpen_action {
   // the empty text for any other code.
   std::string convert_qualificatif() const;
 
+  // .gt text: the output position, the quoted qualifier text, " : " and the
+  // quoted condition.
+  std::ostream& put_gt(std::ostream& os) const;
+
   friend bool operator==(const tpen_action& a, const tpen_action& b) {
     return a.qualificatif == b.qualificatif && a.ident == b.ident && a.condition == b.condition;
   }

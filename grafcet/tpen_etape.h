@@ -43,6 +43,11 @@ class tpen_etape {
   // to 9; the empty text for any other code.
   std::string convert_type() const;
 
+  // .gt text: type text, ": ", name, x and y, each followed by a blank; a
+  // step with actions goes on with the lines "Action:", one per action and
+  // "EndAction:". No final line end.
+  std::ostream& put_gt(std::ostream& os) const;
+
   // Renumbers the outputs of the actions after the output table was
   // replaced: map holds taille_map entries, the new position of each old
   // output or -1 when it was removed. Actions whose output is removed, or

@@ -39,6 +39,16 @@ inline lecture_gt lire_gt(const std::string& texte, int flag = 1) {
   return l;
 }
 
+// Appends a link to the chart's link table as a file may hold it.
+inline void ajoute_lien(tpen_fichier& f, const lien_graphique& lien) {
+  gt_table<lien_graphique> table(new lien_graphique[f.nb_liens + 1]);
+  for (int l = 0; l < f.nb_liens; ++l)
+    table[l] = f.table_liens[l];
+  table[f.nb_liens] = lien;
+  f.table_liens = table;
+  ++f.nb_liens;
+}
+
 // The text of a chart file of tests/data.
 inline std::string donnees(const std::string& nom) {
   std::ifstream f(std::string(MOX_TEST_DATA_DIR) + "/" + nom);

@@ -309,8 +309,17 @@ TEST(GtReader, Qualifiers) {
   };
   const cas table[] = {
       {"N", QUALIFICATIF_N, ""},
+      {"R", QUALIFICATIF_R, ""},
+      {"S", QUALIFICATIF_S, ""},
       {"P", QUALIFICATIF_P, ""},
-      {"S", QUALIFICATIF_N, "type : S non encore implemente !\n remplace par : N\n"},
+      {"L", QUALIFICATIF_L, ""},
+      {"D", QUALIFICATIF_D, ""},
+      {"SD", QUALIFICATIF_SD, ""},
+      {"DS", QUALIFICATIF_DS, ""},
+      {"SL", QUALIFICATIF_SL, ""},
+      {"VIDE", QUALIFICATIF_VIDE, ""},
+      {"X", QUALIFICATIF_N, "type : X non encore implemente !\n remplace par : N\n"},
+      {"", QUALIFICATIF_N, "type :  non encore implemente !\n remplace par : N\n"},
       {" N", QUALIFICATIF_N, "type :  N non encore implemente !\n remplace par : N\n"},
   };
   for (const cas& c : table) {

@@ -1,0 +1,14 @@
+// Safe replacement of a file written by the chart model: the text goes to a
+// temporary file beside the target, which is renamed over the target only
+// once everything is written, so a failed save never truncates the old file.
+#ifndef GRAFCET_GT_REMPLACE_FICHIER_H
+#define GRAFCET_GT_REMPLACE_FICHIER_H
+
+#include <string>
+
+// Writes texte into the file chemin. Answers "" on success, otherwise the
+// reason (the system's error text) and leaves chemin as it was. An existing
+// file keeps its permissions; a new one gets the usual ones of the process.
+std::string remplace_fichier(const std::string& chemin, const std::string& texte);
+
+#endif
