@@ -10,27 +10,6 @@
 
 #include "equations_test_support.h"
 
-namespace {
-
-std::string listing_of(const Bddexpressionwood& w) {
-  std::ostringstream os;
-  os << w;
-  return os.str();
-}
-
-// The readers set of variable i as the forest's listing writes it.
-std::string readers_of(const Bddexpressionwood& w, long i) {
-  const std::string text = listing_of(w);
-  const std::string head = "\n" + std::to_string(i) + ": ";
-  const std::size_t at = text.find(head, text.find("Equations list:"));
-  if (at == std::string::npos) return "no line";
-  const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
-  const std::string key = "  to vars ";
-  return line.substr(line.rfind(key) + key.size());
-}
-
-}  // namespace
-
 class forest_rewriting : public forest_test {
  protected:
   Bddexpression* typed(const std::string& name, const bdd& v, const bdd& f, int type) {
