@@ -234,10 +234,9 @@ class Bddexpressionwood {
   struct critical_walk;
   void date_by_critical_paths();
   void readers_purge();
-  // Whether u stays recorded as a reader of v when the readers are rebuilt:
-  // an equation whose dependencies hold v, or, for the variable of an
-  // abstract equation, a reader given at its registration (any reader that
-  // is not an ordinary equation).
+  // Whether u, recorded as a reader of v, stays one whatever its
+  // dependencies say: the readers given to an abstract equation at its
+  // registration stay as long as they name an equation.
   bool given_reader(long v, long u) const;
 };
 

@@ -175,9 +175,7 @@ void Bddexpressionwood::delete_equation(long v) {
 
 bool Bddexpressionwood::given_reader(long v, long u) const {
   const Bddexpression* const e = exp_table[v];
-  if (e == nullptr || e->abstraction == 0) return false;
-  const Bddexpression* const reader = in_range(u) ? exp_table[u] : nullptr;
-  return reader == nullptr || reader->abstraction != 0;
+  return e != nullptr && e->abstraction != 0 && in_range(u) && exp_table[u] != nullptr;
 }
 
 void Bddexpressionwood::readers_purge() {
