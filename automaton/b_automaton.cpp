@@ -214,15 +214,19 @@ void b_automaton::reverse_output(int i) {
 
 void b_automaton::forget_exist_inputs() {
   if (wood == nullptr) return;
+  const std::list<int> outputs_and_registers{1};
   for (int i = 0; i < nbr_inputs; ++i)
-    wood->reduce_expressions_when_var_forgotten_by_exist_op(2L * nbr_state_vars + i);
+    wood->reduce_expressions_when_var_forgotten_by_exist_op(2L * nbr_state_vars + i,
+                                                            outputs_and_registers);
   forget_evaluation_steps();
 }
 
 void b_automaton::forget_forall_inputs() {
   if (wood == nullptr) return;
+  const std::list<int> outputs_and_registers{1};
   for (int i = 0; i < nbr_inputs; ++i)
-    wood->reduce_expressions_when_var_forgotten_by_forall_op(2L * nbr_state_vars + i);
+    wood->reduce_expressions_when_var_forgotten_by_forall_op(2L * nbr_state_vars + i,
+                                                             outputs_and_registers);
   forget_evaluation_steps();
 }
 

@@ -96,7 +96,8 @@ class b_automaton {
   void reverse_output(int i);
   // Quantifies every input out of every equation in turn, existentially
   // (universally), then propagates the constants this makes; an equation
-  // that becomes constant is folded into its readers and deleted.
+  // that becomes constant is folded into its readers and deleted, unless it
+  // is an output or a register, which stays with its constant value.
   void forget_exist_inputs();
   void forget_forall_inputs();
 

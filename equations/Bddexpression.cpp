@@ -189,7 +189,7 @@ void Bddexpression::append_not_exp() {
   }
   // An abstract equation has no function to negate.
   if (bddpp_manager* m = wood_manager(); m != nullptr && bdd_is_set(right_member))
-    right_member = m->Bdd_not(right_member);
+    replace_right_member(m->Bdd_not(right_member));
 }
 
 bddpp_manager* Bddexpression::wood_manager() const {

@@ -77,6 +77,28 @@ class Bddexpression {
   // stay as they are, the support being the same.
   void append_not_exp();
 
+  // ---- Editing of the right member and Shannon expansion ----
+  // Fill a detached equation; with a forest they report and change nothing.
+  void setBddVar(bddpp_manager* m, bdd variable);
+  void setBddExp(bddpp_manager* m, bdd function);
+  // Replace the right member (or combine it with f, f first), keeping the
+  // forest's readers in step, and run the forest's two critical paths for
+  // their warnings and their collapse of cycles. The equation becomes
+  // ordinary.
+  void setBddExp(bdd function);
+  void append_or_exp(bdd f);
+  void append_and_exp(bdd f);
+  // The same with the dates given and no critical path.
+  void setBddExp(bdd function, long early, long late);
+  // Splits the equation on the variable of order index a into two cofactor
+  // equations, vp for a at 1 and vn for a at 0, and becomes if a then vp else
+  // vn. pos and neg receive the order indexes of vp and vn, or -3 when
+  // nothing was expanded. Names already in use get a numbered suffix, so the
+  // two variables are always new and come last, vp first.
+  void Shannon_expand(long a, long& pos, long& neg);
+  // The late date of the equation, kept by its forest.
+  void setLateDate(long late);
+
   // The debug text of the equation, as operator<< writes it but without the
   // address and the type.
   std::string debug_in_string() const;
@@ -100,6 +122,15 @@ class Bddexpression {
   void store_late_date(long late);
   void copy_members_from(const Bddexpression& e, bddpp_manager* source);
 
+  // The forest's rewriting and loop breaking change right members and
+  // late dates through the two members below.
+  friend class Bddexpressionwood;
+  // The one place that writes right_member after construction.
+  void replace_right_member(bdd f);
+  // Steps shared by the replacing operations: unlinks the reads of the
+  // current dependency set, replaces the right member, makes the equation
+  // ordinary, recomputes its dependencies and answers its variable's index.
+  long relink_right_member(bdd f);
  public:
   // ---- Writers of one equation ----
   // The equation is written under its variable's name in the manager. Each

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -430,9 +431,12 @@ std::set<long> Bddexpressionwood::Set_of_index_used_variables() const {
   return used;
 }
 
+// The readers given to an abstract equation at its registration stay.
 void Bddexpressionwood::internal_global_build_dependances() {
-  for (long i = 0; i < nb_bdd_vars; ++i)
-    users[i].clear();
+  for (long i = 0; i < nb_bdd_vars; ++i) {
+    for (auto it = users[i].begin(); it != users[i].end();)
+      it = given_reader(i, *it) ? std::next(it) : users[i].erase(it);
+  }
   for (long i = 0; i < nb_bdd_vars; ++i) {
     Bddexpression* const e = exp_table[i];
     if (e == nullptr) continue;

@@ -100,6 +100,57 @@ class Bddexpressionwood {
   void append_not_expression(long i);
   int global_tautology();
 
+  // ---- Inlining, clean-up and propositions (Bddexpressionwood_rewriting.cpp) ----
+  // Quantification keeping the equations whose user type is in keep.
+  void reduce_expressions_when_var_forgotten_by_exist_op(long v, const std::list<int>& keep);
+  void reduce_expressions_when_var_forgotten_by_forall_op(long v, const std::list<int>& keep);
+  // Inline and delete the wires (equations of one dependency) not kept, then
+  // propagate the constants and date every remaining equation by its
+  // critical paths. No equation that reads its own variable, that is
+  // abstract or that an abstract equation reads is inlined.
+  void suppress_wires(const std::list<int>& keep);
+  void suppress_wires();
+  // The same for every equation not kept that has readers and
+  // dependencies; the dates are left as they were.
+  void suppress_locals(const std::list<int>& keep);
+  void suppress_locals();
+  // Inlines and deletes the equation of v, whatever its user type; an
+  // equation that reads itself is reported and left.
+  void suppress_local(long v);
+  // A product of literals implying the first non-constant right member in
+  // late-date order; constant true when there is none.
+  bdd reduce_proposition_by_assertion();
+  // The smallest variable read by the first equation in early-date order
+  // that has readers and dependencies; -1 when there is none.
+  long reduce_proposition_by_variable();
+  // Deletes the equations without readers and dependencies whose variable
+  // is not spared.
+  void clean(const std::set<long>& spared);
+  void clean(const std::list<long>& spared);
+  void delete_prefixe_names(const std::string& prefix);
+
+  // ---- Critical paths and local collapse (Bddexpressionwood_critical.cpp) ----
+  // w plus the heaviest chain of equations reading the variable, directly or
+  // not; past depth n the descent stops with a warning.
+  long down_critical_path(long index, long depth, long w);
+  // w plus the heaviest chain of equations from this one through what it
+  // reads; from depth n on every equation met is first inlined into its
+  // readers (useless_local), which ends the process on a self-dependence.
+  long up_critical_path(long index, long depth, long w);
+  // Inlines the equation of v into its readers and leaves it unread.
+  void useless_local(long v);
+
+  // ---- Loop breaking (Bddexpressionwood_loops.cpp) ----
+  // Cuts the combinational cycles by Shannon expansion on variables of the
+  // allowed set; answers the variables created, ok 1 when no cycle is left.
+  std::set<long> loop_breaking(std::set<long> allowed, int& ok);
+
+  // ---- Instance inclusion (Bddexpressionwood_inclusion.cpp) ----
+  // Copies every equation of other into this forest over new variables named
+  // after other's with the suffix appended. Refused for the forest itself
+  // and for an empty suffix.
+  void Include_wood_instance(Bddexpressionwood& other, std::string& suffix);
+
   // Listing and statistics.
   void stat(std::ostream& os) const;
   void internal_stat_early_dep(std::ostream& os, long index, int depth, std::list<long>* written);
@@ -164,6 +215,29 @@ class Bddexpressionwood {
   void rewrite_right_members(const std::function<bdd(const bdd&)>& rewrite,
                              const std::list<int>& keep);
 
+  // Rewriting helpers (Bddexpressionwood_rewriting.cpp). The right member of
+  // the equation at id becomes f and the readers follow its new reads.
+  void rewrite_right_member(long id, const bdd& f);
+  // Whether the equation at v has a function to inline: ordinary, and read
+  // by no abstract equation.
+  bool inlinable(long v) const;
+  // Whether the equation at v reads its own variable.
+  bool reads_itself(long v) const;
+  // Substitutes the equation at v into each of its readers, which then read
+  // what it reads; the equation stays, without readers.
+  void inline_into_readers(long v);
+  // Deletes the equation at v, which nobody reads any more.
+  void delete_equation(long v);
+  // Critical paths (Bddexpressionwood_critical.cpp): the walks, with their
+  // memo of the chains already weighed, and the dating of every equation by
+  // its two critical paths that ends the wire inlining.
+  struct critical_walk;
+  void date_by_critical_paths();
+  void readers_purge();
+  // Whether u, recorded as a reader of v, stays one whatever its
+  // dependencies say: the readers given to an abstract equation at its
+  // registration stay as long as they name an equation.
+  bool given_reader(long v, long u) const;
  public:
   // ---- Writers of the whole forest ----
   // In evaluation order (earliest_sort: the caller dates the forest first),

@@ -187,6 +187,27 @@ TEST(BAutomaton, ForgettingInputsUniversally) {
   EXPECT_EQ(a->nb_equ_def(), 2);
 }
 
+// The output o = a.b is read by the next state n = o + s: once the inputs
+// are quantified out, o is constant; it is folded into n and, being an
+// output, stays with its constant value.
+TEST(BAutomaton, ForgettingInputsKeepsAConstantOutput) {
+  constexpr const char* kOutputRead =
+      ".model m\n.inputs a b\n.outputs o\n.names a b o\n11 1\n.names o s n\n1- 1\n-1 1\n"
+      ".latch n s 0\n.end\n";
+  for (const bool exist : {true, false}) {
+    const auto a = read_blif_text(kOutputRead).automaton;
+    ASSERT_NE(a, nullptr);
+    bddpp_manager* m = a->manager_associe();
+    if (exist)
+      a->forget_exist_inputs();
+    else
+      a->forget_forall_inputs();
+    EXPECT_TRUE(a->bdd_exp_ident_associe("o") == (exist ? m->Bdd_one() : m->Bdd_zero()));
+    EXPECT_TRUE(a->bdd_exp_ident_associe("n") == (exist ? m->Bdd_one() : m->Bdd_var_by_name("s")));
+    EXPECT_EQ(a->nb_equ_def(), 2);
+  }
+}
+
 TEST(BAutomaton, TakesOverTheDeclarations) {
   auto* dec =
       new b_autom_dec(std::list<std::string>{"s"}, std::list<std::string>{"n"},

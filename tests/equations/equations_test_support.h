@@ -52,3 +52,20 @@ inline std::string address_of(const void* p) {
   os << p;
   return os.str();
 }
+
+inline std::string listing_of(const Bddexpressionwood& w) {
+  std::ostringstream os;
+  os << w;
+  return os.str();
+}
+
+// The readers set of variable i as the forest's listing writes it.
+inline std::string readers_of(const Bddexpressionwood& w, long i) {
+  const std::string text = listing_of(w);
+  const std::string head = "\n" + std::to_string(i) + ": ";
+  const std::size_t at = text.find(head, text.find("Equations list:"));
+  if (at == std::string::npos) return "no line";
+  const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+  const std::string key = "  to vars ";
+  return line.substr(line.rfind(key) + key.size());
+}

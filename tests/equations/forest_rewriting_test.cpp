@@ -10,27 +10,6 @@
 
 #include "equations_test_support.h"
 
-namespace {
-
-std::string listing_of(const Bddexpressionwood& w) {
-  std::ostringstream os;
-  os << w;
-  return os.str();
-}
-
-// The readers set of variable i as the forest's listing writes it.
-std::string readers_of(const Bddexpressionwood& w, long i) {
-  const std::string text = listing_of(w);
-  const std::string head = "\n" + std::to_string(i) + ": ";
-  const std::size_t at = text.find(head, text.find("Equations list:"));
-  if (at == std::string::npos) return "no line";
-  const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
-  const std::string key = "  to vars ";
-  return line.substr(line.rfind(key) + key.size());
-}
-
-}  // namespace
-
 class forest_rewriting : public forest_test {
  protected:
   Bddexpression* typed(const std::string& name, const bdd& v, const bdd& f, int type) {
@@ -519,4 +498,222 @@ TEST_F(forest_rewriting, GlobalTautologyOfAnAbstractEquationIsFalse) {
   new Bddexpression(1L, wood.get(), reads, "box", 0, 0);
   EXPECT_EQ(wood->global_tautology(), 0);
   EXPECT_EQ(wood->exp_number(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Inlining
+
+TEST_F(forest_rewriting, SuppressWiresInlinesANegationAndDatesTheRest) {
+  const bdd x = var("x"), w = var("w"), y = var("y"), z = var("z");
+  equation("y", y, NOT(x));
+  equation("z", z, AND(y, w));
+  wood->late_dates[2] = 6;
+  wood->suppress_wires();
+  EXPECT_EQ(slot(2), nullptr);
+  EXPECT_EQ(wood->late_dates[2], 0);
+  EXPECT_EQ(rhs(3), AND(NOT(x), w));
+  EXPECT_EQ(slot(3)->var_dependances, (std::set<long>{0, 1}));
+  EXPECT_EQ(readers_of(*wood, 0), "{3}");
+  EXPECT_EQ(static_cast<long>(slot(3)->early_date), 2);
+  EXPECT_EQ(wood->late_dates[3], 0);
+  expect_consistent();
+}
+
+TEST_F(forest_rewriting, SuppressWiresCollapsesAGrowingChainInOneCall) {
+  const bdd i = var("i"), a = var("a"), b = var("b"), c = var("c"), o = var("o");
+  equation("a", a, NOT(i));
+  equation("b", b, a);
+  equation("c", c, NOT(b));
+  typed("o", o, AND(c, i), 1);
+  std::list<int> keep{1};
+  wood->suppress_wires(keep);
+  EXPECT_EQ(wood->exp_number(), 1);
+  // o = not not i and i.
+  EXPECT_EQ(rhs(4), i);
+  EXPECT_EQ(readers_of(*wood, 0), "{4}");
+  expect_consistent();
+}
+
+TEST_F(forest_rewriting, SuppressWiresLeavesWhatItMayNotInline) {
+  const bdd a = var("a"), k = var("k"), r = var("r"), box = var("box"), u = var("u");
+  typed("k", k, NOT(a), 1);     // kept by the keep list
+  equation("r", r, AND(k, a));  // two dependencies
+  equation("u", u, NOT(a));     // read by an abstract equation
+  std::set<long> reads{4};
+  new Bddexpression(3L, wood.get(), reads, "box", 0, 0);
+  equation("w", var("w"), NOT(a));  // read by nobody
+  std::list<int> keep{1};
+  wood->suppress_wires(keep);
+  for (const long v : {1L, 2L, 3L, 4L, 5L})
+    EXPECT_NE(slot(v), nullptr) << v;
+  (void)box;
+}
+
+// An equation that reads its own variable is never inlined: it stays, and
+// the dating that ends the wire inlining meets it as a cycle that collapses
+// onto itself.
+TEST_F(forest_rewriting, AnEquationReadingItselfIsNotInlined) {
+  const bdd a = var("a"), s = var("s"), t = var("t"), l = var("l");
+  equation("s", s, NOT(s));
+  equation("t", t, AND(s, a));
+  equation("l", l, AND(l, NOT(a)));
+  equation("o", var("o"), OR(l, t));
+  wood->suppress_locals();
+  EXPECT_EQ(rhs(1), NOT(s));
+  EXPECT_EQ(rhs(3), AND(l, NOT(a)));
+  EXPECT_EQ(slot(2), nullptr);
+  EXPECT_EQ(rhs(4), OR(l, AND(s, a)));
+  expect_consistent();
+  EXPECT_EXIT(wood->suppress_wires(), ::testing::ExitedWithCode(1),
+              "ERROR: detected self-dependance about variable : [13] !!!\nin associated wood:\n");
+}
+
+TEST_F(forest_rewriting, SuppressLocalsInlinesAChain) {
+  const bdd x = var("x"), y = var("y"), z = var("z"), a = var("a"), b = var("b");
+  const bdd out = var("out");
+  equation("a", a, AND(x, y));
+  equation("b", b, OR(a, z));
+  Bddexpression* eo = equation("out", out, b);
+  eo->early_date = 4;
+  wood->suppress_locals();
+  EXPECT_EQ(slot(3), nullptr);
+  EXPECT_EQ(slot(4), nullptr);
+  EXPECT_EQ(rhs(5), OR(AND(x, y), z));
+  EXPECT_EQ(slot(5)->var_dependances, (std::set<long>{0, 1, 2}));
+  EXPECT_EQ(static_cast<long>(eo->early_date), 4);
+  expect_consistent();
+}
+
+// The keep list reaches the constant propagation that ends the inlining.
+TEST_F(forest_rewriting, SuppressLocalsKeepsAConstantOfAKeptType) {
+  for (const bool wires : {false, true}) {
+    Bddexpressionwood w;
+    bddpp_manager* const wm = w.my_bdd_manager();
+    const bdd x = w.New_var_last("x"), k = w.New_var_last("k"), r = w.New_var_last("r");
+    new Bddexpression("k", &w, k, wm->Bdd_one(), 0, 0, 1);
+    new Bddexpression("r", &w, r, wm->Bdd_and(k, x), 0, 0, 1);
+    std::list<int> keep{1};
+    if (wires)
+      w.suppress_wires(keep);
+    else
+      w.suppress_locals(keep);
+    ASSERT_NE(w.Exp_table()[1], nullptr);
+    EXPECT_EQ(w.Exp_table()[1]->right_member, wm->Bdd_one());
+    EXPECT_EQ(w.Exp_table()[2]->right_member, x);
+  }
+}
+
+TEST_F(forest_rewriting, SuppressLocalOfAnEquationReadingItselfIsReported) {
+  const bdd a = var("a"), x = var("x"), y = var("y");
+  equation("x", x, AND(a, x));
+  equation("y", y, x);
+  const std::string before = listing_of(*wood);
+  stream_capture err(std::cerr);
+  wood->suppress_local(1);
+  EXPECT_EQ(err.text(),
+            "ERROR: detected self-dependance about variable : 1 !!!\n"
+            "in associated wood:\n" +
+                before + "\n");
+  EXPECT_EQ(listing_of(*wood), before);
+}
+
+TEST_F(forest_rewriting, SuppressLocalInlinesWhateverItsType) {
+  const bdd a = var("a"), b = var("b"), x = var("x"), y = var("y"), box = var("box");
+  typed("x", x, AND(a, b), 1);
+  equation("y", y, OR(x, b));
+  wood->suppress_local(2);
+  EXPECT_EQ(slot(2), nullptr);
+  EXPECT_EQ(rhs(3), b);
+  expect_consistent();
+  // Outside the table, without readers, or read by an abstract equation:
+  // nothing changes.
+  equation("x", x, NOT(a));
+  std::set<long> reads{2};
+  new Bddexpression(4L, wood.get(), reads, "box", 0, 0);
+  const std::string before = listing_of(*wood);
+  for (const long v : {-1L, 3L, 2L, 5L})
+    wood->suppress_local(v);
+  EXPECT_EQ(listing_of(*wood), before);
+  (void)box;
+}
+
+// The readers given to an abstract equation survive the rebuilding of the
+// readers index and the purge.
+TEST_F(forest_rewriting, GivenReadersOfAnAbstractEquationStay) {
+  const bdd a = var("a"), box = var("box"), k = var("k"), r = var("r");
+  std::set<long> readers{3};
+  std::set<long> reads{0};
+  new Bddexpression(1L, wood.get(), &readers, &reads, "box", 0, 0);
+  equation("k", k, m->Bdd_one());
+  equation("r", r, AND(k, a));
+  EXPECT_EQ(readers_of(*wood, 1), "{3}");
+  wood->constants_propagation();
+  EXPECT_EQ(readers_of(*wood, 1), "{3}");
+  wood->suppress_locals();
+  EXPECT_EQ(readers_of(*wood, 1), "{3}");
+  EXPECT_EQ(readers_of(*wood, 0), "{1,3}");
+  (void)box;
+}
+
+// ---------------------------------------------------------------------------
+// Clean-up and propositions
+
+TEST_F(forest_rewriting, CleanDeletesUnreadEquationsThatReadNothing) {
+  const bdd a = var("a"), k = var("k"), j = var("j"), x = var("x"), c = var("c");
+  equation("k", k, m->Bdd_one());
+  equation("j", j, m->Bdd_zero());
+  equation("x", x, NOT(a));
+  equation("c", c, m->Bdd_one());
+  equation("a", a, m->Bdd_zero());
+  for (const bool as_list : {false, true}) {
+    Bddexpressionwood copy(*wood);
+    if (as_list)
+      copy.clean(std::list<long>{2, 4});
+    else
+      copy.clean(std::set<long>{2, 4});
+    EXPECT_EQ(copy.Exp_table()[1], nullptr);
+    EXPECT_NE(copy.Exp_table()[2], nullptr);
+    EXPECT_NE(copy.Exp_table()[3], nullptr);
+    EXPECT_NE(copy.Exp_table()[4], nullptr);
+    // a is read by x.
+    EXPECT_NE(copy.Exp_table()[0], nullptr);
+    EXPECT_EQ(copy.exp_number(), 4);
+  }
+}
+
+TEST_F(forest_rewriting, PropositionsOnAnEmptyOrConstantForest) {
+  EXPECT_EQ(wood->reduce_proposition_by_assertion(), m->Bdd_one());
+  EXPECT_EQ(wood->reduce_proposition_by_variable(), -1);
+  const bdd k = var("k");
+  equation("k", k, m->Bdd_zero());
+  EXPECT_EQ(wood->reduce_proposition_by_assertion(), m->Bdd_one());
+}
+
+TEST_F(forest_rewriting, PropositionsOfADatedForest) {
+  const bdd x = var("x"), y = var("y"), p = var("p"), q = var("q"), r = var("r");
+  equation("p", p, x);
+  equation("q", q, AND(p, NOT(y)));
+  equation("r", r, OR(q, y));
+  wood->compute_dates();
+  // Late-date order: p (2), q (1), r (0).
+  EXPECT_EQ(wood->reduce_proposition_by_assertion(), x);
+  // p is the first of early date 1 with readers and dependencies.
+  EXPECT_EQ(wood->reduce_proposition_by_variable(), 0);
+  const bdd product = [&] {
+    Bddexpressionwood w;
+    bddpp_manager* const wm = w.my_bdd_manager();
+    const bdd a = w.New_var_last("a"), b = w.New_var_last("b"), c = w.New_var_last("c");
+    new Bddexpression("c", &w, c, wm->Bdd_or(wm->Bdd_and(a, b), wm->Bdd_not(a)), 0, 0);
+    const bdd implicant = w.reduce_proposition_by_assertion();
+    EXPECT_EQ(wm->Bdd_imply(implicant, w.Exp_table()[2]->right_member), 1);
+    EXPECT_EQ(wm->Bdd_is_cube(implicant), 1);
+    return bdd();
+  }();
+  (void)product;
+}
+
+TEST_F(forest_rewriting, DeletePrefixeNamesIsNotProvided) {
+  stream_capture err(std::cerr);
+  wood->delete_prefixe_names("x_");
+  EXPECT_EQ(err.text(), "a faire\n");
 }

@@ -1,0 +1,146 @@
+// Critical paths of a forest and the local collapse of an equation.
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "equations_test_support.h"
+
+using forest_critical = forest_test;
+
+namespace {
+
+const char kDownWarning[] =
+    "WARNING in Bddexpressionwood::down_critical_path():\n"
+    "   possible infinite recursion due to a signals cycle\n";
+
+}  // namespace
+
+TEST_F(forest_critical, ChainOfTwoEquations) {
+  const bdd a = var("a"), x = var("x"), y = var("y");
+  equation("x", x, a);
+  equation("y", y, x);
+  stream_capture err(std::cerr);
+  EXPECT_EQ(wood->down_critical_path(0, 0, 0), 2);
+  EXPECT_EQ(wood->down_critical_path(1, 0, 0), 1);
+  EXPECT_EQ(wood->down_critical_path(2, 0, 5), 5);
+  EXPECT_EQ(wood->up_critical_path(2, 0, 1), 3);
+  EXPECT_EQ(wood->up_critical_path(1, 0, 0), 1);
+  // A variable without equation ends the chain up.
+  EXPECT_EQ(wood->up_critical_path(0, 0, 4), 4);
+  EXPECT_EQ(err.text(), "");
+}
+
+TEST_F(forest_critical, WeightsCountAlongTheHeaviestChain) {
+  const bdd a = var("a"), b = var("b"), p = var("p"), q = var("q"), r = var("r");
+  equation("p", p, a)->setW(5);
+  equation("q", q, AND(a, b))->setW(2);
+  equation("r", r, OR(p, q))->setW(3);
+  EXPECT_EQ(wood->down_critical_path(0, 0, 0), 8);
+  EXPECT_EQ(wood->down_critical_path(1, 0, 0), 5);
+  EXPECT_EQ(wood->up_critical_path(4, 0, 0), 8);
+  EXPECT_EQ(wood->up_critical_path(4, 1, 1), 9);
+  EXPECT_EQ(wood->up_critical_path(3, 0, 0), 2);
+}
+
+TEST_F(forest_critical, DownPathOnACycleStopsAtTheBoundWithItsWarning) {
+  const bdd x = var("x"), y = var("y");
+  equation("x", x, y);
+  equation("y", y, x);
+  stream_capture err(std::cerr);
+  EXPECT_EQ(wood->down_critical_path(0, 0, 0), 2);
+  EXPECT_EQ(err.text(), kDownWarning);
+}
+
+TEST_F(forest_critical, UpPathCollapsesACycleOntoASelfDependence) {
+  const bdd x = var("x"), y = var("y");
+  equation("x", x, y);
+  equation("y", y, x);
+  EXPECT_EXIT(wood->up_critical_path(0, 0, 1), ::testing::ExitedWithCode(1),
+              "ERROR: detected self-dependance about variable : 1 !!!\nin associated wood:\n");
+}
+
+// A cycle that the collapse cannot shrink, through an abstract equation, is
+// walked no further than depth 2n.
+TEST_F(forest_critical, UpPathThroughAnAbstractCycleIsBounded) {
+  const bdd x = var("x");
+  var("y");
+  equation("x", x, m->Bdd_var_by_index(1));
+  std::set<long> reads{0};
+  new Bddexpression(1L, wood.get(), reads, "box", 0, 0);
+  stream_capture err(std::cerr);
+  const long value = wood->up_critical_path(0, 0, 0);
+  EXPECT_GT(value, 0);
+  EXPECT_NE(err.text().find("WARNING in Bddexpressionwood::up_critical_path():\n"
+                            "   possible infinite recursion due to a signals cycle\n"),
+            std::string::npos);
+}
+
+TEST_F(forest_critical, UselessLocalInlinesTheEquationAndKeepsIt) {
+  const bdd a = var("a"), b = var("b"), x = var("x"), y = var("y"), z = var("z");
+  Bddexpression* ex = equation("x", x, AND(a, b));
+  equation("y", y, OR(x, a));
+  equation("z", z, NOT(x));
+  wood->useless_local(2);
+  EXPECT_EQ(wood->Exp_table()[2], ex);
+  EXPECT_EQ(ex->right_member, AND(a, b));
+  EXPECT_EQ(readers_of(*wood, 2), "{}");
+  EXPECT_EQ(wood->Exp_table()[3]->right_member, a);
+  EXPECT_EQ(wood->Exp_table()[4]->right_member, NOT(AND(a, b)));
+  EXPECT_EQ(readers_of(*wood, 0), "{2,3,4}");
+  EXPECT_EQ(readers_of(*wood, 1), "{2,4}");
+}
+
+TEST_F(forest_critical, UselessLocalLeavesWhatItMayNotInline) {
+  const bdd a = var("a"), x = var("x"), y = var("y"), k = var("k"), box = var("box");
+  equation("x", x, a);
+  equation("k", k, m->Bdd_one());
+  equation("y", y, k);
+  std::set<long> reads{1};
+  new Bddexpression(4L, wood.get(), reads, "box", 0, 0);
+  const std::string before = listing_of(*wood);
+  for (const long v : {-1L, 0L, 1L, 3L, 4L, 5L})
+    wood->useless_local(v);
+  EXPECT_EQ(listing_of(*wood), before);
+  (void)y;
+  (void)box;
+}
+
+TEST_F(forest_critical, UselessLocalOfAnEquationReadingItselfEndsTheProcess) {
+  const bdd a = var("a"), x = var("x"), y = var("y");
+  equation("x", x, AND(a, x));
+  equation("y", y, x);
+  EXPECT_EXIT(wood->useless_local(1), ::testing::ExitedWithCode(1),
+              "ERROR: detected self-dependance about variable : 1 !!!\nin associated wood:\n");
+}
+
+// Layers of two equations each reading both equations of the layer below:
+// 2^layers chains, weighed in linear time.
+TEST_F(forest_critical, ReconvergentLayersCostLinearTime) {
+  constexpr int kLayers = 200;
+  bdd left = var("i0"), right = var("i1");
+  for (int k = 0; k < kLayers; ++k) {
+    const bdd l = var("l" + std::to_string(k)), r = var("r" + std::to_string(k));
+    equation("l", l, AND(left, right));
+    equation("r", r, OR(left, right));
+    left = l;
+    right = r;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(wood->down_critical_path(0, 0, 0), kLayers);
+  EXPECT_EQ(wood->up_critical_path(wood->Nb_bdd_vars() - 1, 0, 0), kLayers);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST_F(forest_critical, LongChainsNeedNoDeepStack) {
+  constexpr long kLength = 50000;
+  bdd previous = var("in");
+  for (long k = 0; k < kLength; ++k) {
+    const bdd v = var("v" + std::to_string(k));
+    equation("v", v, NOT(previous));
+    previous = v;
+  }
+  EXPECT_EQ(wood->down_critical_path(0, 0, 0), kLength);
+  EXPECT_EQ(wood->up_critical_path(kLength, 1, 1), kLength + 1);
+}
