@@ -3,7 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "utilities/png_file.h"
+#include "examples/png_file.h"
 
 
 namespace mox_example {

@@ -5,7 +5,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
-#include "utilities/png_file.h"
+#include "examples/png_file.h"
 
 #include <chrono>
 #include <cstdio>
