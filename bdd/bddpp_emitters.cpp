@@ -9,22 +9,90 @@ namespace {
 
 enum class node_kind { terminal, variable, inner };
 
-// The texts a C-like emitter is given; ref(n) names the element of node n.
-struct c_like_words {
-  const std::string& or_word;
-  const std::string& and_word;
-  const std::string& not_open;
-  const std::string& not_close;
-  const std::string& prefix;
-  const std::string& suffix;
-  const std::string& false_word;
-  const std::string& end;
-  const std::string& array;
-  const char* separator;  // "[" for the array form, "_" for the arrayless one
-  const char* closing;    // "]" for the array form, nothing for the arrayless one
+// The words of a node-by-node emitter. Each node n gets one line:
+//   lead ref(n) assign terminal end                                    the terminal
+//   lead ref(n) assign x end                                           a variable x
+//   lead ref(n) assign open x and ref(then) close or
+//                      open not_open x not_close and e close end       an inner node
+// where the terminal's line starts with terminal_lead instead of lead, x is
+// prefix name suffix, ref(id) is array ref_open id ref_close, and e is
+// ref(else), between not_open and not_close when the else edge is complemented.
+struct node_line_words {
+  std::string terminal_lead;
+  std::string lead;
+  std::string array;
+  std::string ref_open;
+  std::string ref_close;
+  std::string assign;
+  std::string terminal;
+  std::string prefix;
+  std::string suffix;
+  std::string open;
+  std::string close;
+  std::string and_word;
+  std::string or_word;
+  std::string not_open;
+  std::string not_close;
+  std::string end;
 
-  std::string ref(long id) const { return array + separator + std::to_string(id) + closing; }
+  std::string ref(long id) const { return array + ref_open + std::to_string(id) + ref_close; }
 };
+
+// The writer of one node's line, for bddpp_manager::emit_below.
+auto node_line_writer(const node_line_words& w, const std::vector<std::string>& names,
+                      std::ostream& os) {
+  return [&w, &names, &os](const bdd_node& n, node_kind kind) {
+    os << (kind == node_kind::terminal ? w.terminal_lead : w.lead) << w.ref(n.global_id)
+       << w.assign;
+    if (kind == node_kind::terminal) {
+      os << w.terminal << w.end << std::endl;
+      return;
+    }
+    const std::string x = w.prefix + names[static_cast<size_t>(n.var_id)] + w.suffix;
+    if (kind == node_kind::variable) {
+      os << x << w.end << std::endl;
+      return;
+    }
+    const std::string else_ref = n.else_link_type == 1
+                                     ? w.ref(n.else_node->global_id)
+                                     : w.not_open + w.ref(n.else_node->global_id) + w.not_close;
+    os << w.open << x << w.and_word << w.ref(n.then_node->global_id) << w.close << w.or_word
+       << w.open << w.not_open << x << w.not_close << w.and_word << else_ref << w.close << w.end
+       << std::endl;
+  };
+}
+
+// Where the lines of a C-like emitter start, and whether its nodes are
+// array elements "array[id]" or, arrayless, names "array_id".
+struct c_like_layout {
+  bool arrayless;
+  std::string terminal_lead;
+  std::string lead;
+};
+
+// The words of a C-like emitter; the terminal is the complement of false_word.
+node_line_words c_like_words(const std::string& or_word, const std::string& and_word,
+                             const std::string& not_open, const std::string& not_close,
+                             const std::string& prefix, const std::string& suffix,
+                             const std::string& false_word, const std::string& end,
+                             const std::string& array, const c_like_layout& layout) {
+  node_line_words w;
+  w.terminal_lead = layout.terminal_lead;
+  w.lead = layout.lead;
+  w.array = array;
+  w.ref_open = layout.arrayless ? "_" : "[";
+  w.ref_close = layout.arrayless ? "" : "]";
+  w.assign = "= ";
+  w.terminal = not_open + false_word + not_close;
+  w.prefix = prefix;
+  w.suffix = suffix;
+  w.and_word = and_word;
+  w.or_word = or_word;
+  w.not_open = not_open;
+  w.not_close = not_close;
+  w.end = end;
+  return w;
+}
 
 }  // namespace
 
@@ -43,44 +111,15 @@ void bddpp_manager::emit_below(bdd_node* n, WriteLine& write_line) {
   }
 }
 
-namespace {
-
-// Writes the C-like lines; terminal_lead and lead start the terminal's line
-// and the other lines.
-template <class Emit>
-void emit_c_like(const c_like_words& w, const std::string& terminal_lead, const std::string& lead,
-                 const std::vector<std::string>& names, std::ostream& os, Emit&& emit) {
-  auto write_line = [&](const bdd_node& n, node_kind kind) {
-    const std::string head = w.ref(n.global_id) + "= ";
-    if (kind == node_kind::terminal) {
-      os << terminal_lead << head << w.not_open << w.false_word << w.not_close << w.end
-         << std::endl;
-      return;
-    }
-    const std::string x = w.prefix + names[static_cast<size_t>(n.var_id)] + w.suffix;
-    if (kind == node_kind::variable) {
-      os << lead << head << x << w.end << std::endl;
-      return;
-    }
-    const std::string else_ref = n.else_link_type == 1
-                                     ? w.ref(n.else_node->global_id)
-                                     : w.not_open + w.ref(n.else_node->global_id) + w.not_close;
-    os << lead << head << x << w.and_word << w.ref(n.then_node->global_id) << w.or_word
-       << w.not_open << x << w.not_close << w.and_word << else_ref << w.end << std::endl;
-  };
-  emit(write_line);
-}
-
-}  // namespace
-
 void bddpp_manager::Print_node_for_eval(const std::string& or_word, const std::string& and_word,
                                         const std::string& not_open, const std::string& not_close,
                                         const std::string& prefix, const std::string& suffix,
                                         const std::string& false_word, const std::string& end,
                                         const std::string& array, std::ostream& os, bdd_node* n) {
-  const c_like_words w{or_word,    and_word, not_open, not_close, prefix, suffix,
-                       false_word, end,      array,    "[",       "]"};
-  emit_c_like(w, "   ", "  ", var_names, os, [&](auto& line) { emit_below(n, line); });
+  const node_line_words w = c_like_words(or_word, and_word, not_open, not_close, prefix, suffix,
+                                         false_word, end, array, {false, "   ", "  "});
+  auto write_line = node_line_writer(w, var_names, os);
+  emit_below(n, write_line);
 }
 
 void bddpp_manager::Print_node_for_eval(const std::string& or_word, const std::string& and_word,
@@ -89,9 +128,10 @@ void bddpp_manager::Print_node_for_eval(const std::string& or_word, const std::s
                                         const std::string& false_word, const std::string& end,
                                         const std::string& indent, const std::string& array,
                                         std::ostream& os, bdd_node* n) {
-  const c_like_words w{or_word,    and_word, not_open, not_close, prefix, suffix,
-                       false_word, end,      array,    "[",       "]"};
-  emit_c_like(w, indent, indent, var_names, os, [&](auto& line) { emit_below(n, line); });
+  const node_line_words w = c_like_words(or_word, and_word, not_open, not_close, prefix, suffix,
+                                         false_word, end, array, {false, indent, indent});
+  auto write_line = node_line_writer(w, var_names, os);
+  emit_below(n, write_line);
 }
 
 void bddpp_manager::Print_node_for_eval_arrayless(
@@ -99,9 +139,10 @@ void bddpp_manager::Print_node_for_eval_arrayless(
     const std::string& not_close, const std::string& prefix, const std::string& suffix,
     const std::string& false_word, const std::string& end, const std::string& array,
     std::ostream& os, bdd_node* n) {
-  const c_like_words w{or_word,    and_word, not_open, not_close, prefix, suffix,
-                       false_word, end,      array,    "_",       ""};
-  emit_c_like(w, "   ", "  ", var_names, os, [&](auto& line) { emit_below(n, line); });
+  const node_line_words w = c_like_words(or_word, and_word, not_open, not_close, prefix, suffix,
+                                         false_word, end, array, {true, "   ", "  "});
+  auto write_line = node_line_writer(w, var_names, os);
+  emit_below(n, write_line);
 }
 
 void bddpp_manager::Print_node_for_eval_arrayless(
@@ -109,55 +150,51 @@ void bddpp_manager::Print_node_for_eval_arrayless(
     const std::string& not_close, const std::string& prefix, const std::string& suffix,
     const std::string& false_word, const std::string& end, const std::string& indent,
     const std::string& array, std::ostream& os, bdd_node* n) {
-  const c_like_words w{or_word,    and_word, not_open, not_close, prefix, suffix,
-                       false_word, end,      array,    "_",       ""};
-  emit_c_like(w, indent, indent, var_names, os, [&](auto& line) { emit_below(n, line); });
+  const node_line_words w = c_like_words(or_word, and_word, not_open, not_close, prefix, suffix,
+                                         false_word, end, array, {true, indent, indent});
+  auto write_line = node_line_writer(w, var_names, os);
+  emit_below(n, write_line);
 }
 
 void bddpp_manager::Print_node_for_eval_NUSMV(const std::string& prefix, const std::string& suffix,
                                               const std::string& indent,
                                               const std::string& name_prefix, std::ostream& os,
                                               bdd_node* n) {
-  auto ref = [&](long id) { return name_prefix + "_" + std::to_string(id); };
-  auto write_line = [&](const bdd_node& node, node_kind kind) {
-    os << indent << ref(node.global_id) << ":= ";
-    if (kind == node_kind::terminal) {
-      os << "TRUE;" << std::endl;
-      return;
-    }
-    const std::string x = prefix + var_names[static_cast<size_t>(node.var_id)] + suffix;
-    if (kind == node_kind::variable) {
-      os << x << ";" << std::endl;
-      return;
-    }
-    os << x << " & " << ref(node.then_node->global_id) << " | "
-       << "!" << x << " & " << (node.else_link_type == 1 ? "" : "!")
-       << ref(node.else_node->global_id) << ";" << std::endl;
-  };
+  node_line_words w;
+  w.terminal_lead = w.lead = indent;
+  w.array = name_prefix;
+  w.ref_open = "_";
+  w.assign = ":= ";
+  w.terminal = "TRUE";
+  w.prefix = prefix;
+  w.suffix = suffix;
+  w.and_word = " & ";
+  w.or_word = " | ";
+  w.not_open = "!";
+  w.end = ";";
+  auto write_line = node_line_writer(w, var_names, os);
   emit_below(n, write_line);
 }
 
 void bddpp_manager::Print_node_for_eval_VHDL(const std::string& prefix, const std::string& suffix,
                                              const std::string& array, std::ostream& os,
                                              bdd_node* n) {
-  auto ref = [&](long id) { return array + "(" + std::to_string(id) + ")"; };
-  auto write_line = [&](const bdd_node& node, node_kind kind) {
-    os << "      " << ref(node.global_id) << " <= ";
-    if (kind == node_kind::terminal) {
-      os << "'1';" << std::endl;
-      return;
-    }
-    const std::string x = prefix + var_names[static_cast<size_t>(node.var_id)] + suffix;
-    if (kind == node_kind::variable) {
-      os << x << ";" << std::endl;
-      return;
-    }
-    os << "(" << x << " and " << ref(node.then_node->global_id) << ")"
-       << " or "
-       << "(not " << x << " and " << (node.else_link_type == 1 ? "" : "not ")
-       << ref(node.else_node->global_id) << ")"
-       << ";" << std::endl;
-  };
+  node_line_words w;
+  w.terminal_lead = w.lead = "      ";
+  w.array = array;
+  w.ref_open = "(";
+  w.ref_close = ")";
+  w.assign = " <= ";
+  w.terminal = "'1'";
+  w.prefix = prefix;
+  w.suffix = suffix;
+  w.open = "(";
+  w.close = ")";
+  w.and_word = " and ";
+  w.or_word = " or ";
+  w.not_open = "not ";
+  w.end = ";";
+  auto write_line = node_line_writer(w, var_names, os);
   emit_below(n, write_line);
 }
 
