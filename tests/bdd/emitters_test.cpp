@@ -6,11 +6,9 @@
 #include <string>
 
 #include "bdd/bddpp.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 // With a before b (and c declared after them), f = a AND b gets global id 5
 // over b's node (3) and the terminal (1).
@@ -309,9 +307,9 @@ TEST_F(Emitters, CharsAndPlaceholders) {
   m.Chars('*', 0, os);
   m.Chars('*', -2, os);
   EXPECT_EQ(os.str(), "***");
-  CaptureStderr();
+  mox_test::stream_capture err;
   m.Print_bdd_structure(stdout, f);
-  EXPECT_EQ(GetCapturedStderr(), "bddpp_manager::Print_bdd_structure(FILE * file,bdd f) A FAIRE\n");
+  EXPECT_EQ(err.take(), "bddpp_manager::Print_bdd_structure(FILE * file,bdd f) A FAIRE\n");
 }
 
 }  // namespace
