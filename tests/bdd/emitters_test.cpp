@@ -1,6 +1,7 @@
 // Node-by-node code, structure dumps and node lists.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <sstream>
 #include <string>
@@ -69,31 +70,32 @@ TEST_F(Emitters, ArraylessForms) {
             "    n_5= a and n_3 or not a and not n_1;\n");
 }
 
-TEST_F(Emitters, NusmvForm) {
-  std::ostringstream os;
-  m.Print_node_for_eval_NUSMV("", "", "  ", "node", os, f.node());
-  EXPECT_EQ(os.str(),
-            "  node_3:= b;\n"
-            "  node_1:= TRUE;\n"
-            "  node_5:= a & node_3 | !a & !node_1;\n");
-}
-
-TEST_F(Emitters, VhdlForm) {
-  std::ostringstream os;
-  m.Print_node_for_eval_VHDL("", "", "A", os, f.node());
-  EXPECT_EQ(os.str(),
-            "      A(3) <= b;\n"
-            "      A(1) <= '1';\n"
-            "      A(5) <= (a and A(3)) or (not a and not A(1));\n");
-}
-
-TEST_F(Emitters, BlifForm) {
-  std::ostringstream os;
-  m.Print_node_for_eval_BLIF("", "", "W", os, f.node());
-  EXPECT_EQ(os.str(),
-            ".names b W_3\n1 1\n\n"
-            ".names W_1\n1\n\n"
-            ".names a W_3 W_1 W_5\n11- 1\n0-0 1\n\n");
+TEST_F(Emitters, NusmvVhdlAndBlifForms) {
+  const struct {
+    const char* form;
+    std::function<void(std::ostream&)> emit;
+    const char* expected;
+  } table[] = {
+      {"NuSMV",
+       [&](std::ostream& os) { m.Print_node_for_eval_NUSMV("", "", "  ", "node", os, f.node()); },
+       "  node_3:= b;\n"
+       "  node_1:= TRUE;\n"
+       "  node_5:= a & node_3 | !a & !node_1;\n"},
+      {"VHDL", [&](std::ostream& os) { m.Print_node_for_eval_VHDL("", "", "A", os, f.node()); },
+       "      A(3) <= b;\n"
+       "      A(1) <= '1';\n"
+       "      A(5) <= (a and A(3)) or (not a and not A(1));\n"},
+      {"BLIF", [&](std::ostream& os) { m.Print_node_for_eval_BLIF("", "", "W", os, f.node()); },
+       ".names b W_3\n1 1\n\n"
+       ".names W_1\n1\n\n"
+       ".names a W_3 W_1 W_5\n11- 1\n0-0 1\n\n"},
+  };
+  for (const auto& row : table) {
+    m.Bdd_global_clear_marks();
+    std::ostringstream os;
+    row.emit(os);
+    EXPECT_EQ(os.str(), row.expected) << row.form;
+  }
 }
 
 TEST_F(Emitters, RegularElseEdge) {
