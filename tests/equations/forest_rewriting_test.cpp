@@ -31,7 +31,7 @@ std::string readers_of(const Bddexpressionwood& w, long i) {
 
 }  // namespace
 
-class forest_rewriting : public forest_test {
+class ForestRewriting : public forest_test {
  protected:
   Bddexpression* typed(const std::string& name, const bdd& v, const bdd& f, int type) {
     return new Bddexpression(name, wood.get(), v, f, 0, 0, type);
@@ -69,7 +69,7 @@ class forest_rewriting : public forest_test {
 // ---------------------------------------------------------------------------
 // Constant propagation
 
-TEST_F(forest_rewriting, EmptyForestIsLeftAsItIs) {
+TEST_F(ForestRewriting, EmptyForestIsLeftAsItIs) {
   var("a");
   var("b");
   const std::string before = listing_of(*wood);
@@ -88,7 +88,7 @@ TEST_F(forest_rewriting, EmptyForestIsLeftAsItIs) {
   EXPECT_EQ(listing_of(*wood), before);
 }
 
-TEST(forest_rewriting_without_manager, ForestThatHoldsNothingIsLeftAsItIs) {
+TEST(ForestRewritingWithoutManager, ForestThatHoldsNothingIsLeftAsItIs) {
   Bddexpressionwood w(static_cast<Bddexpressionwood*>(nullptr));
   stream_capture err(std::cerr);
   w.constants_propagation();
@@ -99,7 +99,7 @@ TEST(forest_rewriting_without_manager, ForestThatHoldsNothingIsLeftAsItIs) {
   EXPECT_EQ(err.text(), "");
 }
 
-TEST_F(forest_rewriting, TrueEquationIsPushedIntoItsReaderAndDeleted) {
+TEST_F(ForestRewriting, TrueEquationIsPushedIntoItsReaderAndDeleted) {
   const bdd a = var("a"), b = var("b"), c = var("c");
   equation("a", a, m->Bdd_one());
   equation("b", b, AND(a, c));
@@ -114,7 +114,7 @@ TEST_F(forest_rewriting, TrueEquationIsPushedIntoItsReaderAndDeleted) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, KeepListSparesTheConstantButStillPushesIt) {
+TEST_F(ForestRewriting, KeepListSparesTheConstantButStillPushesIt) {
   const struct {
     std::list<int> keep;
     int type;
@@ -146,7 +146,7 @@ TEST_F(forest_rewriting, KeepListSparesTheConstantButStillPushesIt) {
   }
 }
 
-TEST_F(forest_rewriting, FalseEquationCascadesInOneCall) {
+TEST_F(ForestRewriting, FalseEquationCascadesInOneCall) {
   const bdd a = var("a"), b = var("b"), c = var("c"), d = var("d"), e = var("e");
   equation("a", a, m->Bdd_zero());
   equation("b", b, AND(a, c));
@@ -163,7 +163,7 @@ TEST_F(forest_rewriting, FalseEquationCascadesInOneCall) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, ReaderOfSmallerIndexBecomingConstantIsPushedInALaterPass) {
+TEST_F(ForestRewriting, ReaderOfSmallerIndexBecomingConstantIsPushedInALaterPass) {
   const bdd c = var("c"), b = var("b"), a = var("a"), x = var("x");
   equation("c", c, AND(b, x));
   equation("b", b, a);
@@ -176,7 +176,7 @@ TEST_F(forest_rewriting, ReaderOfSmallerIndexBecomingConstantIsPushedInALaterPas
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, UnreadConstantIsNeitherChangedNorDeleted) {
+TEST_F(ForestRewriting, UnreadConstantIsNeitherChangedNorDeleted) {
   const bdd k = var("k"), z = var("z"), y = var("y");
   equation("k", k, m->Bdd_zero());
   equation("z", z, NOT(y));
@@ -187,7 +187,7 @@ TEST_F(forest_rewriting, UnreadConstantIsNeitherChangedNorDeleted) {
   EXPECT_EQ(wood->exp_number(), 2);
 }
 
-TEST_F(forest_rewriting, AbstractReaderIsPassedOverAndStillReadsTheVariable) {
+TEST_F(ForestRewriting, AbstractReaderIsPassedOverAndStillReadsTheVariable) {
   const bdd a = var("a"), g = var("g"), b = var("b"), c = var("c");
   equation("a", a, m->Bdd_one());
   std::set<long> reads{0};
@@ -206,7 +206,7 @@ TEST_F(forest_rewriting, AbstractReaderIsPassedOverAndStillReadsTheVariable) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, ConstantReadOnlyByAForgottenEquationIsStillDeleted) {
+TEST_F(ForestRewriting, ConstantReadOnlyByAForgottenEquationIsStillDeleted) {
   const bdd a = var("a"), b = var("b");
   equation("a", a, m->Bdd_one());
   equation("b", b, a);
@@ -219,7 +219,7 @@ TEST_F(forest_rewriting, ConstantReadOnlyByAForgottenEquationIsStillDeleted) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, DeletionsKeepTheIndexAndTheEvaluationOrderRight) {
+TEST_F(ForestRewriting, DeletionsKeepTheIndexAndTheEvaluationOrderRight) {
   const bdd a = var("a"), b = var("b"), c = var("c"), d = var("d"), e = var("e"), f = var("f");
   equation("a", a, m->Bdd_zero());
   equation("b", b, AND(a, c));
@@ -252,7 +252,7 @@ TEST_F(forest_rewriting, DeletionsKeepTheIndexAndTheEvaluationOrderRight) {
 // ---------------------------------------------------------------------------
 // Restriction by a care set
 
-TEST_F(forest_rewriting, ConstantCareSetChangesNoRightMemberButPropagates) {
+TEST_F(ForestRewriting, ConstantCareSetChangesNoRightMemberButPropagates) {
   for (const bool one : {true, false}) {
     Bddexpressionwood w;
     bddpp_manager* const wm = w.my_bdd_manager();
@@ -272,7 +272,7 @@ TEST_F(forest_rewriting, ConstantCareSetChangesNoRightMemberButPropagates) {
   }
 }
 
-TEST_F(forest_rewriting, CareSetRestrictsEveryRightMemberAndUpdatesReaders) {
+TEST_F(ForestRewriting, CareSetRestrictsEveryRightMemberAndUpdatesReaders) {
   const bdd x = var("x"), y = var("y"), w = var("w"), b = var("b"), z = var("z"), u = var("u");
   equation("b", b, OR(AND(x, y), AND(NOT(x), w)));
   equation("z", z, AND(b, w));
@@ -290,7 +290,7 @@ TEST_F(forest_rewriting, CareSetRestrictsEveryRightMemberAndUpdatesReaders) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, CareSetThatMakesAnEquationConstantPropagatesIt) {
+TEST_F(ForestRewriting, CareSetThatMakesAnEquationConstantPropagatesIt) {
   const struct {
     std::list<int> keep;
     bool kept;
@@ -315,7 +315,7 @@ TEST_F(forest_rewriting, CareSetThatMakesAnEquationConstantPropagatesIt) {
   }
 }
 
-TEST_F(forest_rewriting, ConstantNoLongerReadAfterTheRestrictionStays) {
+TEST_F(ForestRewriting, ConstantNoLongerReadAfterTheRestrictionStays) {
   const bdd a = var("a"), x = var("x"), b = var("b"), c = var("c");
   equation("a", a, m->Bdd_one());
   equation("b", b, AND(a, x));
@@ -335,7 +335,7 @@ TEST_F(forest_rewriting, ConstantNoLongerReadAfterTheRestrictionStays) {
 // ---------------------------------------------------------------------------
 // Quantification
 
-class forest_quantification : public forest_rewriting {
+class ForestQuantification : public ForestRewriting {
  protected:
   // x, y and w are inputs; b = if x then y else w, c = b AND x, d = NOT x,
   // e = d AND w.
@@ -350,7 +350,7 @@ class forest_quantification : public forest_rewriting {
   bdd x, y, w;
 };
 
-TEST_F(forest_quantification, ExistGivesTheOrOfTheCofactors) {
+TEST_F(ForestQuantification, ExistGivesTheOrOfTheCofactors) {
   stream_capture err(std::cerr);
   wood->reduce_expressions_when_var_forgotten_by_exist_op(0);
   EXPECT_EQ(err.text(), "");
@@ -369,7 +369,7 @@ TEST_F(forest_quantification, ExistGivesTheOrOfTheCofactors) {
   expect_consistent();
 }
 
-TEST_F(forest_quantification, ForallGivesTheAndOfTheCofactors) {
+TEST_F(ForestQuantification, ForallGivesTheAndOfTheCofactors) {
   wood->reduce_expressions_when_var_forgotten_by_forall_op(0);
   EXPECT_EQ(rhs(3), AND(y, w));
   // c and e became false; nobody reads them, so they stay.
@@ -382,7 +382,7 @@ TEST_F(forest_quantification, ForallGivesTheAndOfTheCofactors) {
   expect_consistent();
 }
 
-TEST_F(forest_quantification, TheEquationOfTheQuantifiedVariableStays) {
+TEST_F(ForestQuantification, TheEquationOfTheQuantifiedVariableStays) {
   wood->reduce_expressions_when_var_forgotten_by_exist_op(3);
   ASSERT_NE(slot(3), nullptr);
   EXPECT_EQ(rhs(3), OR(AND(x, y), AND(NOT(x), w)));
@@ -393,7 +393,7 @@ TEST_F(forest_quantification, TheEquationOfTheQuantifiedVariableStays) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, OutOfRangeIndexLeavesRightMembersButPropagatesConstants) {
+TEST_F(ForestRewriting, OutOfRangeIndexLeavesRightMembersButPropagatesConstants) {
   const bdd a = var("a"), b = var("b"), c = var("c"), g = var("g");
   equation("a", a, m->Bdd_one());
   equation("b", b, AND(a, c));
@@ -418,7 +418,7 @@ TEST_F(forest_rewriting, OutOfRangeIndexLeavesRightMembersButPropagatesConstants
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, IndexMinusOneLeavesRightMembersWithoutAMessage) {
+TEST_F(ForestRewriting, IndexMinusOneLeavesRightMembersWithoutAMessage) {
   for (const bool exist : {true, false}) {
     Bddexpressionwood w;
     bddpp_manager* const wm = w.my_bdd_manager();
@@ -443,7 +443,7 @@ TEST_F(forest_rewriting, IndexMinusOneLeavesRightMembersWithoutAMessage) {
 // ---------------------------------------------------------------------------
 // Negation of one equation
 
-TEST_F(forest_rewriting, NegatingTwiceGivesBackTheEquation) {
+TEST_F(ForestRewriting, NegatingTwiceGivesBackTheEquation) {
   const bdd a = var("a"), c = var("c"), b = var("b"), d = var("d");
   const bdd f = OR(a, NOT(c));
   equation("b", b, f);
@@ -460,7 +460,7 @@ TEST_F(forest_rewriting, NegatingTwiceGivesBackTheEquation) {
   EXPECT_EQ(listing_of(*wood), before);
 }
 
-TEST_F(forest_rewriting, NegatingNoEquationChangesNothingSilently) {
+TEST_F(ForestRewriting, NegatingNoEquationChangesNothingSilently) {
   const bdd a = var("a"), b = var("b"), g = var("g");
   equation("b", b, NOT(a));
   std::set<long> reads{0};
@@ -476,7 +476,7 @@ TEST_F(forest_rewriting, NegatingNoEquationChangesNothingSilently) {
   EXPECT_FALSE(bdd_is_set(abstract->right_member));
 }
 
-TEST(equation_negation, WithoutForestWritesTwoLinesAndChangesNothing) {
+TEST(EquationNegation, WithoutForestWritesTwoLinesAndChangesNothing) {
   Bddexpression e;
   e.name = "e";
   stream_capture err(std::cerr);
@@ -492,7 +492,7 @@ TEST(equation_negation, WithoutForestWritesTwoLinesAndChangesNothing) {
 // ---------------------------------------------------------------------------
 // Whole-forest constancy
 
-TEST_F(forest_rewriting, GlobalTautology) {
+TEST_F(ForestRewriting, GlobalTautology) {
   EXPECT_EQ(wood->global_tautology(), 1);
 
   const bdd a = var("a"), b = var("b"), c = var("c"), k = var("k");
@@ -512,7 +512,7 @@ TEST_F(forest_rewriting, GlobalTautology) {
   EXPECT_NE(slot(4), nullptr);
 }
 
-TEST_F(forest_rewriting, GlobalTautologyOfAnAbstractEquationIsFalse) {
+TEST_F(ForestRewriting, GlobalTautologyOfAnAbstractEquationIsFalse) {
   var("a");
   var("box");
   std::set<long> reads{0};
