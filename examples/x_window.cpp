@@ -5,7 +5,6 @@
 
 #include "examples/png_file.h"
 
-
 namespace mox_example {
 
 namespace {
@@ -19,7 +18,6 @@ uint8_t channel(unsigned long pixel, unsigned long mask) {
   const unsigned long max = mask >> shift;
   return static_cast<uint8_t>(((pixel & mask) >> shift) * 255 / max);
 }
-
 
 }  // namespace
 

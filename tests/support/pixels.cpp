@@ -62,7 +62,6 @@ Image read_window(Fl_Window& window, int x, int y, int w, int h) {
   return image;
 }
 
-
 bool write_png(const std::string& path, const Image& image) {
   return write_png_rgb(path, image.w, image.h, image.data);
 }
