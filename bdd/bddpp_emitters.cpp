@@ -9,24 +9,18 @@ namespace {
 
 enum class node_kind { terminal, variable, inner };
 
-// The words of a node-by-node emitter. Each node n gets one line:
+// The words of a node-by-node form. Each node n gets one line:
 //   lead ref(n) assign terminal end                                    the terminal
 //   lead ref(n) assign x end                                           a variable x
 //   lead ref(n) assign open x and ref(then) close or
 //                      open not_open x not_close and e close end       an inner node
-// where the terminal's line starts with terminal_lead instead of lead, x is
-// prefix name suffix, ref(id) is array ref_open id ref_close, and e is
-// ref(else), between not_open and not_close when the else edge is complemented.
-struct node_line_words {
-  std::string terminal_lead;
-  std::string lead;
-  std::string array;
+// where ref(id) is array ref_open id ref_close and e is ref(else), between not_open
+// and not_close when the else edge is complemented.
+struct form_words {
   std::string ref_open;
   std::string ref_close;
   std::string assign;
   std::string terminal;
-  std::string prefix;
-  std::string suffix;
   std::string open;
   std::string close;
   std::string and_word;
@@ -34,64 +28,64 @@ struct node_line_words {
   std::string not_open;
   std::string not_close;
   std::string end;
-
-  std::string ref(long id) const { return array + ref_open + std::to_string(id) + ref_close; }
 };
 
+// What the caller gives a form: the leads of the terminal's line and of the other lines,
+// the array (or prefix) that names the nodes, and x, a variable's name between prefix and
+// suffix.
+struct form_place {
+  std::string terminal_lead;
+  std::string lead;
+  std::string array;
+  std::string prefix;
+  std::string suffix;
+};
+
+const form_words nusmv_form{"_", "", ":= ", "TRUE", "", "", " & ", " | ", "!", "", ";"};
+const form_words vhdl_form{"(", ")", " <= ", "'1'", "(", ")", " and ", " or ", "not ", "", ";"};
+
+// The C-like forms: nodes are array elements "array[id]" or, arrayless, names "array_id",
+// and the terminal is the complement of false_word.
+form_words c_like_form(const std::string& or_word, const std::string& and_word,
+                       const std::string& not_open, const std::string& not_close,
+                       const std::string& false_word, const std::string& end, bool arrayless) {
+  return form_words{arrayless ? "_" : "[",
+                    arrayless ? "" : "]",
+                    "= ",
+                    not_open + false_word + not_close,
+                    "",
+                    "",
+                    and_word,
+                    or_word,
+                    not_open,
+                    not_close,
+                    end};
+}
+
 // The writer of one node's line, for bddpp_manager::emit_below.
-auto node_line_writer(const node_line_words& w, const std::vector<std::string>& names,
+auto node_line_writer(const form_words& w, form_place place, const std::vector<std::string>& names,
                       std::ostream& os) {
-  return [&w, &names, &os](const bdd_node& n, node_kind kind) {
-    os << (kind == node_kind::terminal ? w.terminal_lead : w.lead) << w.ref(n.global_id)
+  return [&w, place, &names, &os](const bdd_node& n, node_kind kind) {
+    const auto ref = [&](long id) {
+      return place.array + w.ref_open + std::to_string(id) + w.ref_close;
+    };
+    os << (kind == node_kind::terminal ? place.terminal_lead : place.lead) << ref(n.global_id)
        << w.assign;
     if (kind == node_kind::terminal) {
       os << w.terminal << w.end << std::endl;
       return;
     }
-    const std::string x = w.prefix + names[static_cast<size_t>(n.var_id)] + w.suffix;
+    const std::string x = place.prefix + names[static_cast<size_t>(n.var_id)] + place.suffix;
     if (kind == node_kind::variable) {
       os << x << w.end << std::endl;
       return;
     }
     const std::string else_ref = n.else_link_type == 1
-                                     ? w.ref(n.else_node->global_id)
-                                     : w.not_open + w.ref(n.else_node->global_id) + w.not_close;
-    os << w.open << x << w.and_word << w.ref(n.then_node->global_id) << w.close << w.or_word
-       << w.open << w.not_open << x << w.not_close << w.and_word << else_ref << w.close << w.end
-       << std::endl;
+                                     ? ref(n.else_node->global_id)
+                                     : w.not_open + ref(n.else_node->global_id) + w.not_close;
+    os << w.open << x << w.and_word << ref(n.then_node->global_id) << w.close << w.or_word << w.open
+       << w.not_open << x << w.not_close << w.and_word << else_ref << w.close << w.end << std::endl;
   };
-}
-
-// Where the lines of a C-like emitter start, and whether its nodes are
-// array elements "array[id]" or, arrayless, names "array_id".
-struct c_like_layout {
-  bool arrayless;
-  std::string terminal_lead;
-  std::string lead;
-};
-
-// The words of a C-like emitter; the terminal is the complement of false_word.
-node_line_words c_like_words(const std::string& or_word, const std::string& and_word,
-                             const std::string& not_open, const std::string& not_close,
-                             const std::string& prefix, const std::string& suffix,
-                             const std::string& false_word, const std::string& end,
-                             const std::string& array, const c_like_layout& layout) {
-  node_line_words w;
-  w.terminal_lead = layout.terminal_lead;
-  w.lead = layout.lead;
-  w.array = array;
-  w.ref_open = layout.arrayless ? "_" : "[";
-  w.ref_close = layout.arrayless ? "" : "]";
-  w.assign = "= ";
-  w.terminal = not_open + false_word + not_close;
-  w.prefix = prefix;
-  w.suffix = suffix;
-  w.and_word = and_word;
-  w.or_word = or_word;
-  w.not_open = not_open;
-  w.not_close = not_close;
-  w.end = end;
-  return w;
 }
 
 }  // namespace
@@ -116,9 +110,8 @@ void bddpp_manager::Print_node_for_eval(const std::string& or_word, const std::s
                                         const std::string& prefix, const std::string& suffix,
                                         const std::string& false_word, const std::string& end,
                                         const std::string& array, std::ostream& os, bdd_node* n) {
-  const node_line_words w = c_like_words(or_word, and_word, not_open, not_close, prefix, suffix,
-                                         false_word, end, array, {false, "   ", "  "});
-  auto write_line = node_line_writer(w, var_names, os);
+  const form_words w = c_like_form(or_word, and_word, not_open, not_close, false_word, end, false);
+  auto write_line = node_line_writer(w, {"   ", "  ", array, prefix, suffix}, var_names, os);
   emit_below(n, write_line);
 }
 
@@ -128,9 +121,8 @@ void bddpp_manager::Print_node_for_eval(const std::string& or_word, const std::s
                                         const std::string& false_word, const std::string& end,
                                         const std::string& indent, const std::string& array,
                                         std::ostream& os, bdd_node* n) {
-  const node_line_words w = c_like_words(or_word, and_word, not_open, not_close, prefix, suffix,
-                                         false_word, end, array, {false, indent, indent});
-  auto write_line = node_line_writer(w, var_names, os);
+  const form_words w = c_like_form(or_word, and_word, not_open, not_close, false_word, end, false);
+  auto write_line = node_line_writer(w, {indent, indent, array, prefix, suffix}, var_names, os);
   emit_below(n, write_line);
 }
 
@@ -139,9 +131,8 @@ void bddpp_manager::Print_node_for_eval_arrayless(
     const std::string& not_close, const std::string& prefix, const std::string& suffix,
     const std::string& false_word, const std::string& end, const std::string& array,
     std::ostream& os, bdd_node* n) {
-  const node_line_words w = c_like_words(or_word, and_word, not_open, not_close, prefix, suffix,
-                                         false_word, end, array, {true, "   ", "  "});
-  auto write_line = node_line_writer(w, var_names, os);
+  const form_words w = c_like_form(or_word, and_word, not_open, not_close, false_word, end, true);
+  auto write_line = node_line_writer(w, {"   ", "  ", array, prefix, suffix}, var_names, os);
   emit_below(n, write_line);
 }
 
@@ -150,9 +141,8 @@ void bddpp_manager::Print_node_for_eval_arrayless(
     const std::string& not_close, const std::string& prefix, const std::string& suffix,
     const std::string& false_word, const std::string& end, const std::string& indent,
     const std::string& array, std::ostream& os, bdd_node* n) {
-  const node_line_words w = c_like_words(or_word, and_word, not_open, not_close, prefix, suffix,
-                                         false_word, end, array, {true, indent, indent});
-  auto write_line = node_line_writer(w, var_names, os);
+  const form_words w = c_like_form(or_word, and_word, not_open, not_close, false_word, end, true);
+  auto write_line = node_line_writer(w, {indent, indent, array, prefix, suffix}, var_names, os);
   emit_below(n, write_line);
 }
 
@@ -160,41 +150,16 @@ void bddpp_manager::Print_node_for_eval_NUSMV(const std::string& prefix, const s
                                               const std::string& indent,
                                               const std::string& name_prefix, std::ostream& os,
                                               bdd_node* n) {
-  node_line_words w;
-  w.terminal_lead = w.lead = indent;
-  w.array = name_prefix;
-  w.ref_open = "_";
-  w.assign = ":= ";
-  w.terminal = "TRUE";
-  w.prefix = prefix;
-  w.suffix = suffix;
-  w.and_word = " & ";
-  w.or_word = " | ";
-  w.not_open = "!";
-  w.end = ";";
-  auto write_line = node_line_writer(w, var_names, os);
+  auto write_line =
+      node_line_writer(nusmv_form, {indent, indent, name_prefix, prefix, suffix}, var_names, os);
   emit_below(n, write_line);
 }
 
 void bddpp_manager::Print_node_for_eval_VHDL(const std::string& prefix, const std::string& suffix,
                                              const std::string& array, std::ostream& os,
                                              bdd_node* n) {
-  node_line_words w;
-  w.terminal_lead = w.lead = "      ";
-  w.array = array;
-  w.ref_open = "(";
-  w.ref_close = ")";
-  w.assign = " <= ";
-  w.terminal = "'1'";
-  w.prefix = prefix;
-  w.suffix = suffix;
-  w.open = "(";
-  w.close = ")";
-  w.and_word = " and ";
-  w.or_word = " or ";
-  w.not_open = "not ";
-  w.end = ";";
-  auto write_line = node_line_writer(w, var_names, os);
+  auto write_line =
+      node_line_writer(vhdl_form, {"      ", "      ", array, prefix, suffix}, var_names, os);
   emit_below(n, write_line);
 }
 
