@@ -122,6 +122,8 @@ class visugrafcet : public tpen_fichier {
     int64_t y;
   };
   static bar_extent bar_of(const sheet_geometry& g, const lien_graphique& link);
+  // Draws the bar of a link in colour, or erases it.
+  void bar_draw(const lien_graphique& link, unsigned colour, bool erase);
 
   void polyline_draw(const tpe_graphique& p, bool to_step);
 };
