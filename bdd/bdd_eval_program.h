@@ -63,7 +63,7 @@ class bdd_eval_program {
   // The value at e, whose variable is undefined.
   int open_value(entry e, const int* values) const;
 
-  std::vector<node> nodes{node{-1, 0, 0}};
+  std::vector<node> nodes{node{-1, {0, 0}}};
 };
 
 #endif

@@ -9,22 +9,84 @@ namespace {
 
 enum class node_kind { terminal, variable, inner };
 
-// The texts a C-like emitter is given; ref(n) names the element of node n.
-struct c_like_words {
-  const std::string& or_word;
-  const std::string& and_word;
-  const std::string& not_open;
-  const std::string& not_close;
-  const std::string& prefix;
-  const std::string& suffix;
-  const std::string& false_word;
-  const std::string& end;
-  const std::string& array;
-  const char* separator;  // "[" for the array form, "_" for the arrayless one
-  const char* closing;    // "]" for the array form, nothing for the arrayless one
-
-  std::string ref(long id) const { return array + separator + std::to_string(id) + closing; }
+// The words of a node-by-node form. Each node n gets one line:
+//   lead ref(n) assign terminal end                                    the terminal
+//   lead ref(n) assign x end                                           a variable x
+//   lead ref(n) assign open x and ref(then) close or
+//                      open not_open x not_close and e close end       an inner node
+// where ref(id) is array ref_open id ref_close and e is ref(else), between not_open
+// and not_close when the else edge is complemented.
+struct form_words {
+  std::string ref_open;
+  std::string ref_close;
+  std::string assign;
+  std::string terminal;
+  std::string open;
+  std::string close;
+  std::string and_word;
+  std::string or_word;
+  std::string not_open;
+  std::string not_close;
+  std::string end;
 };
+
+// What the caller gives a form: the leads of the terminal's line and of the other lines,
+// the array (or prefix) that names the nodes, and x, a variable's name between prefix and
+// suffix.
+struct form_place {
+  std::string terminal_lead;
+  std::string lead;
+  std::string array;
+  std::string prefix;
+  std::string suffix;
+};
+
+const form_words nusmv_form{"_", "", ":= ", "TRUE", "", "", " & ", " | ", "!", "", ";"};
+const form_words vhdl_form{"(", ")", " <= ", "'1'", "(", ")", " and ", " or ", "not ", "", ";"};
+
+// The C-like forms: nodes are array elements "array[id]" or, arrayless, names "array_id",
+// and the terminal is the complement of false_word.
+form_words c_like_form(const std::string& or_word, const std::string& and_word,
+                       const std::string& not_open, const std::string& not_close,
+                       const std::string& false_word, const std::string& end, bool arrayless) {
+  return form_words{arrayless ? "_" : "[",
+                    arrayless ? "" : "]",
+                    "= ",
+                    not_open + false_word + not_close,
+                    "",
+                    "",
+                    and_word,
+                    or_word,
+                    not_open,
+                    not_close,
+                    end};
+}
+
+// The writer of one node's line, for bddpp_manager::emit_below.
+auto node_line_writer(const form_words& w, form_place place, const std::vector<std::string>& names,
+                      std::ostream& os) {
+  return [&w, place, &names, &os](const bdd_node& n, node_kind kind) {
+    const auto ref = [&](long id) {
+      return place.array + w.ref_open + std::to_string(id) + w.ref_close;
+    };
+    os << (kind == node_kind::terminal ? place.terminal_lead : place.lead) << ref(n.global_id)
+       << w.assign;
+    if (kind == node_kind::terminal) {
+      os << w.terminal << w.end << std::endl;
+      return;
+    }
+    const std::string x = place.prefix + names[static_cast<size_t>(n.var_id)] + place.suffix;
+    if (kind == node_kind::variable) {
+      os << x << w.end << std::endl;
+      return;
+    }
+    const std::string else_ref = n.else_link_type == 1
+                                     ? ref(n.else_node->global_id)
+                                     : w.not_open + ref(n.else_node->global_id) + w.not_close;
+    os << w.open << x << w.and_word << ref(n.then_node->global_id) << w.close << w.or_word << w.open
+       << w.not_open << x << w.not_close << w.and_word << else_ref << w.close << w.end << std::endl;
+  };
+}
 
 }  // namespace
 
@@ -43,44 +105,14 @@ void bddpp_manager::emit_below(bdd_node* n, WriteLine& write_line) {
   }
 }
 
-namespace {
-
-// Writes the C-like lines; terminal_lead and lead start the terminal's line
-// and the other lines.
-template <class Emit>
-void emit_c_like(const c_like_words& w, const std::string& terminal_lead, const std::string& lead,
-                 const std::vector<std::string>& names, std::ostream& os, Emit&& emit) {
-  auto write_line = [&](const bdd_node& n, node_kind kind) {
-    const std::string head = w.ref(n.global_id) + "= ";
-    if (kind == node_kind::terminal) {
-      os << terminal_lead << head << w.not_open << w.false_word << w.not_close << w.end
-         << std::endl;
-      return;
-    }
-    const std::string x = w.prefix + names[static_cast<size_t>(n.var_id)] + w.suffix;
-    if (kind == node_kind::variable) {
-      os << lead << head << x << w.end << std::endl;
-      return;
-    }
-    const std::string else_ref = n.else_link_type == 1
-                                     ? w.ref(n.else_node->global_id)
-                                     : w.not_open + w.ref(n.else_node->global_id) + w.not_close;
-    os << lead << head << x << w.and_word << w.ref(n.then_node->global_id) << w.or_word
-       << w.not_open << x << w.not_close << w.and_word << else_ref << w.end << std::endl;
-  };
-  emit(write_line);
-}
-
-}  // namespace
-
 void bddpp_manager::Print_node_for_eval(const std::string& or_word, const std::string& and_word,
                                         const std::string& not_open, const std::string& not_close,
                                         const std::string& prefix, const std::string& suffix,
                                         const std::string& false_word, const std::string& end,
                                         const std::string& array, std::ostream& os, bdd_node* n) {
-  const c_like_words w{or_word,    and_word, not_open, not_close, prefix, suffix,
-                       false_word, end,      array,    "[",       "]"};
-  emit_c_like(w, "   ", "  ", var_names, os, [&](auto& line) { emit_below(n, line); });
+  const form_words w = c_like_form(or_word, and_word, not_open, not_close, false_word, end, false);
+  auto write_line = node_line_writer(w, {"   ", "  ", array, prefix, suffix}, var_names, os);
+  emit_below(n, write_line);
 }
 
 void bddpp_manager::Print_node_for_eval(const std::string& or_word, const std::string& and_word,
@@ -89,9 +121,9 @@ void bddpp_manager::Print_node_for_eval(const std::string& or_word, const std::s
                                         const std::string& false_word, const std::string& end,
                                         const std::string& indent, const std::string& array,
                                         std::ostream& os, bdd_node* n) {
-  const c_like_words w{or_word,    and_word, not_open, not_close, prefix, suffix,
-                       false_word, end,      array,    "[",       "]"};
-  emit_c_like(w, indent, indent, var_names, os, [&](auto& line) { emit_below(n, line); });
+  const form_words w = c_like_form(or_word, and_word, not_open, not_close, false_word, end, false);
+  auto write_line = node_line_writer(w, {indent, indent, array, prefix, suffix}, var_names, os);
+  emit_below(n, write_line);
 }
 
 void bddpp_manager::Print_node_for_eval_arrayless(
@@ -99,9 +131,9 @@ void bddpp_manager::Print_node_for_eval_arrayless(
     const std::string& not_close, const std::string& prefix, const std::string& suffix,
     const std::string& false_word, const std::string& end, const std::string& array,
     std::ostream& os, bdd_node* n) {
-  const c_like_words w{or_word,    and_word, not_open, not_close, prefix, suffix,
-                       false_word, end,      array,    "_",       ""};
-  emit_c_like(w, "   ", "  ", var_names, os, [&](auto& line) { emit_below(n, line); });
+  const form_words w = c_like_form(or_word, and_word, not_open, not_close, false_word, end, true);
+  auto write_line = node_line_writer(w, {"   ", "  ", array, prefix, suffix}, var_names, os);
+  emit_below(n, write_line);
 }
 
 void bddpp_manager::Print_node_for_eval_arrayless(
@@ -109,55 +141,25 @@ void bddpp_manager::Print_node_for_eval_arrayless(
     const std::string& not_close, const std::string& prefix, const std::string& suffix,
     const std::string& false_word, const std::string& end, const std::string& indent,
     const std::string& array, std::ostream& os, bdd_node* n) {
-  const c_like_words w{or_word,    and_word, not_open, not_close, prefix, suffix,
-                       false_word, end,      array,    "_",       ""};
-  emit_c_like(w, indent, indent, var_names, os, [&](auto& line) { emit_below(n, line); });
+  const form_words w = c_like_form(or_word, and_word, not_open, not_close, false_word, end, true);
+  auto write_line = node_line_writer(w, {indent, indent, array, prefix, suffix}, var_names, os);
+  emit_below(n, write_line);
 }
 
 void bddpp_manager::Print_node_for_eval_NUSMV(const std::string& prefix, const std::string& suffix,
                                               const std::string& indent,
                                               const std::string& name_prefix, std::ostream& os,
                                               bdd_node* n) {
-  auto ref = [&](long id) { return name_prefix + "_" + std::to_string(id); };
-  auto write_line = [&](const bdd_node& node, node_kind kind) {
-    os << indent << ref(node.global_id) << ":= ";
-    if (kind == node_kind::terminal) {
-      os << "TRUE;" << std::endl;
-      return;
-    }
-    const std::string x = prefix + var_names[static_cast<size_t>(node.var_id)] + suffix;
-    if (kind == node_kind::variable) {
-      os << x << ";" << std::endl;
-      return;
-    }
-    os << x << " & " << ref(node.then_node->global_id) << " | "
-       << "!" << x << " & " << (node.else_link_type == 1 ? "" : "!")
-       << ref(node.else_node->global_id) << ";" << std::endl;
-  };
+  auto write_line =
+      node_line_writer(nusmv_form, {indent, indent, name_prefix, prefix, suffix}, var_names, os);
   emit_below(n, write_line);
 }
 
 void bddpp_manager::Print_node_for_eval_VHDL(const std::string& prefix, const std::string& suffix,
                                              const std::string& array, std::ostream& os,
                                              bdd_node* n) {
-  auto ref = [&](long id) { return array + "(" + std::to_string(id) + ")"; };
-  auto write_line = [&](const bdd_node& node, node_kind kind) {
-    os << "      " << ref(node.global_id) << " <= ";
-    if (kind == node_kind::terminal) {
-      os << "'1';" << std::endl;
-      return;
-    }
-    const std::string x = prefix + var_names[static_cast<size_t>(node.var_id)] + suffix;
-    if (kind == node_kind::variable) {
-      os << x << ";" << std::endl;
-      return;
-    }
-    os << "(" << x << " and " << ref(node.then_node->global_id) << ")"
-       << " or "
-       << "(not " << x << " and " << (node.else_link_type == 1 ? "" : "not ")
-       << ref(node.else_node->global_id) << ")"
-       << ";" << std::endl;
-  };
+  auto write_line =
+      node_line_writer(vhdl_form, {"      ", "      ", array, prefix, suffix}, var_names, os);
   emit_below(n, write_line);
 }
 

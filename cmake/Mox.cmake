@@ -15,6 +15,34 @@ function(mox_library name)
   endif()
 endfunction()
 
+# mox_grammar(<target> GRAMMAR <file.yy> [SCANNER <file.ll>])
+# Generates a reader of the target's folder at build time and adds it to the
+# target: the bison grammar <name>.yy becomes <name>.tab.cc and its header
+# <name>.tab.hh in the build folder, where a grammar conflict is an error;
+# the flex scanner <file.ll>, if any, becomes <file>.cc and depends on the
+# grammar's header.
+function(mox_grammar target)
+  cmake_parse_arguments(ARG "" "GRAMMAR;SCANNER" "" ${ARGN})
+  find_package(BISON 3.0 REQUIRED)
+  get_filename_component(grammar ${ARG_GRAMMAR} NAME_WLE)
+  BISON_TARGET(${grammar} ${ARG_GRAMMAR} ${CMAKE_CURRENT_BINARY_DIR}/${grammar}.tab.cc
+    DEFINES_FILE ${CMAKE_CURRENT_BINARY_DIR}/${grammar}.tab.hh
+    COMPILE_FLAGS "-Wall -Werror=conflicts-sr -Werror=conflicts-rr")
+  target_sources(${target} PRIVATE ${BISON_${grammar}_OUTPUTS})
+  if(NOT ARG_SCANNER)
+    return()
+  endif()
+  find_package(FLEX 2.6 REQUIRED)
+  get_filename_component(scanner ${ARG_SCANNER} NAME_WLE)
+  string(REPLACE "." "_" scanner_target ${scanner})
+  FLEX_TARGET(${scanner_target} ${ARG_SCANNER} ${CMAKE_CURRENT_BINARY_DIR}/${scanner}.cc)
+  ADD_FLEX_BISON_DEPENDENCY(${scanner_target} ${grammar})
+  # A generated scanner compares signed and unsigned sizes of its own.
+  set_source_files_properties(${FLEX_${scanner_target}_OUTPUTS} PROPERTIES
+    COMPILE_OPTIONS "-Wno-sign-compare;-Wno-unused-parameter")
+  target_sources(${target} PRIVATE ${FLEX_${scanner_target}_OUTPUTS})
+endfunction()
+
 # mox_test(<name> SOURCES <files...> [LIBS <targets...>] [GUI])
 # A GoogleTest binary registered test by test in CTest. GUI tests need a
 # display (the test script runs CTest under Xvfb) and never run two at once.

@@ -3,8 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "utilities/png_file.h"
-
+#include "examples/png_file.h"
 
 namespace mox_example {
 
@@ -19,7 +18,6 @@ uint8_t channel(unsigned long pixel, unsigned long mask) {
   const unsigned long max = mask >> shift;
   return static_cast<uint8_t>(((pixel & mask) >> shift) * 255 / max);
 }
-
 
 }  // namespace
 

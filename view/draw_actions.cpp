@@ -8,12 +8,7 @@
 void visugrafcet::actions_xforms_draw(int i, unsigned colour) {
   const tpen_etape* step = step_at(i);
   if (!step) return;
-  const sheet_geometry g = geometry();
-  const int64_t s = g.s;
-  const int64_t gx = step->mon_xpos();
-  const int64_t gy = step->mon_ypos();
-  const int64_t xc = g.grid_x(gx);
-  const int64_t yc = g.grid_y(gy);
+  const auto [g, s, gx, gy, xc, yc] = place_of(*step);
   const int64_t xa = g.grid_x(gx + 1);
   const chart_pen p = pen();
 
@@ -46,10 +41,7 @@ void visugrafcet::actions_xforms_draw(int i, unsigned colour) {
 void visugrafcet::actions_xforms_undraw(int i) {
   const tpen_etape* step = step_at(i);
   if (!step) return;
-  const sheet_geometry g = geometry();
-  const int64_t s = g.s;
-  const int64_t gx = step->mon_xpos();
-  const int64_t gy = step->mon_ypos();
+  const auto [g, s, gx, gy, xc, yc] = place_of(*step);
   const int64_t xa = g.grid_x(gx + 1);
   const chart_pen p = pen();
   const int64_t rows = static_cast<int64_t>(step->actions.size());

@@ -34,31 +34,29 @@ void visugrafcet::lien_xforms_draw(int i, int with_sublinks, unsigned colour) {
       }
     }
   }
-  const sheet_geometry g = geometry();
-  const int64_t s = g.s;
-  const auto [x, width, y] = bar_of(g, *link);
-  const chart_pen p = pen();
-  if (link->nombre_sousliens() < double_bar_sublinks) {
-    if (width > 0) p.line(x, y, x + width, y, colour);
-    return;
-  }
-  p.rectf(x - s / 2, y - s / 8, width + s, s / 4, background_colour);
-  p.line(x - s / 2, y - s / 8, x + width + s / 2, y - s / 8, colour);
-  p.line(x - s / 2, y + s / 8, x + width + s / 2, y + s / 8, colour);
+  bar_draw(*link, colour, false);
 }
 
 void visugrafcet::lien_xforms_undraw(int i) {
   const lien_graphique* link = link_at(i);
-  if (!link) return;
+  if (link) bar_draw(*link, background_colour, true);
+}
+
+// A single bar is a line; a double bar is two lines over a band of the background, and
+// erasing it clears a band that starts a quarter of a grid unit further right.
+void visugrafcet::bar_draw(const lien_graphique& link, unsigned colour, bool erase) {
   const sheet_geometry g = geometry();
   const int64_t s = g.s;
-  const auto [x, width, y] = bar_of(g, *link);
+  const auto [x, width, y] = bar_of(g, link);
   const chart_pen p = pen();
-  if (link->nombre_sousliens() < double_bar_sublinks) {
-    if (width > 0) p.line(x, y, x + width, y, background_colour);
+  if (link.nombre_sousliens() < double_bar_sublinks) {
+    if (width > 0) p.line(x, y, x + width, y, colour);
     return;
   }
-  p.rectf(x - s / 4, y - s / 8, width + s, s / 4, background_colour);
+  p.rectf(x - (erase ? s / 4 : s / 2), y - s / 8, width + s, s / 4, background_colour);
+  if (erase) return;
+  p.line(x - s / 2, y - s / 8, x + width + s / 2, y - s / 8, colour);
+  p.line(x - s / 2, y + s / 8, x + width + s / 2, y + s / 8, colour);
 }
 
 void visugrafcet::line_xforms_draw(const tpe_graphique& p) {

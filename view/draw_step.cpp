@@ -81,10 +81,7 @@ struct step_box {
 void visugrafcet::step_xforms_draw(int i, unsigned colour) {
   const tpen_etape* step = step_at(i);
   if (!step) return;
-  const sheet_geometry g = geometry();
-  const int64_t s = g.s;
-  const int64_t xc = g.grid_x(step->mon_xpos());
-  const int64_t yc = g.grid_y(step->mon_ypos());
+  const auto [g, s, gx, gy, xc, yc] = place_of(*step);
   const chart_pen p = pen();
   p.rectbound(xc - s / 2, yc - s / 2, s, s, colour);
   step_box{p, xc, yc, s}.marks(step->mon_type());
@@ -94,9 +91,6 @@ void visugrafcet::step_xforms_draw(int i, unsigned colour) {
 void visugrafcet::step_xforms_undraw(int i) {
   const tpen_etape* step = step_at(i);
   if (!step) return;
-  const sheet_geometry g = geometry();
-  const int64_t s = g.s;
-  const int64_t xc = g.grid_x(step->mon_xpos());
-  const int64_t yc = g.grid_y(step->mon_ypos());
+  const auto [g, s, gx, gy, xc, yc] = place_of(*step);
   pen().rectf(xc - s / 2, yc - s / 2, s + s / 16, s + s / 16, background_colour);
 }

@@ -11,10 +11,7 @@
 void visugrafcet::trans_xforms_draw(int i, unsigned colour) {
   const tpen_transition* transition = transition_at(i);
   if (!transition) return;
-  const sheet_geometry g = geometry();
-  const int64_t s = g.s;
-  const int64_t xt = g.grid_x(transition->mon_xpos());
-  const int64_t yt = g.grid_y(transition->mon_ypos());
+  const auto [g, s, gx, gy, xt, yt] = place_of(*transition);
   const chart_pen p = pen();
   p.rectf(xt - s / 3, yt - s / 12, (2 * s) / 3, s / 6, colour);
   if (!p.draws_text()) return;
@@ -26,10 +23,7 @@ void visugrafcet::trans_xforms_draw(int i, unsigned colour) {
 void visugrafcet::trans_xforms_undraw(int i) {
   const tpen_transition* transition = transition_at(i);
   if (!transition) return;
-  const sheet_geometry g = geometry();
-  const int64_t s = g.s;
-  const int64_t xt = g.grid_x(transition->mon_xpos());
-  const int64_t yt = g.grid_y(transition->mon_ypos());
+  const auto [g, s, gx, gy, xt, yt] = place_of(*transition);
   const chart_pen p = pen();
   p.rectf(xt - s / 3, yt - s / 12, (2 * s) / 3, s / 6, background_colour);
   if (p.draws_text()) p.rectf(xt + (3 * s) / 4, yt - s / 2, 6 * s, s, background_colour);

@@ -59,6 +59,11 @@ chart_pen visugrafcet::pen() const {
   return chart_pen(clip, scale2font_size(scale));
 }
 
+visugrafcet::element_place visugrafcet::place_at(int64_t gx, int64_t gy) const {
+  const sheet_geometry g = geometry();
+  return element_place{g, g.s, gx, gy, g.grid_x(gx), g.grid_y(gy)};
+}
+
 const tpen_etape* visugrafcet::step_at(int i) const {
   if (i < 0 || i >= nbr_etapes()) return nullptr;
   return &table_etapes[i];

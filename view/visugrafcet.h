@@ -99,6 +99,21 @@ class visugrafcet : public tpen_fichier {
   const tpen_transition* transition_at(int i) const;
   const lien_graphique* link_at(int i) const;
 
+  // Where a step or a transition stands, which every operation that draws or erases it
+  // starts from: the chart's placement g, its scale s, and the window pixels (x, y) of the
+  // element's grid point (gx, gy).
+  struct element_place {
+    sheet_geometry g;
+    int64_t s;
+    int64_t gx, gy;
+    int64_t x, y;
+  };
+  template <class Element>
+  element_place place_of(const Element& element) const {
+    return place_at(element.mon_xpos(), element.mon_ypos());
+  }
+  element_place place_at(int64_t gx, int64_t gy) const;
+
   // Bar of a link in window coordinates: left end, width and height; the left end is cut
   // at the sheet's left edge.
   struct bar_extent {
@@ -107,6 +122,8 @@ class visugrafcet : public tpen_fichier {
     int64_t y;
   };
   static bar_extent bar_of(const sheet_geometry& g, const lien_graphique& link);
+  // Draws the bar of a link in colour, or erases it.
+  void bar_draw(const lien_graphique& link, unsigned colour, bool erase);
 
   void polyline_draw(const tpe_graphique& p, bool to_step);
 };

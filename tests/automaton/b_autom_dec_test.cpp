@@ -53,14 +53,14 @@ TEST(BAutomDec, AddIdentAppendsOneNewLocal) {
   EXPECT_EQ(dec.wood_associee()->Nb_bdd_vars(), 6);
 }
 
-TEST(BAutomDecDeath, StateAndNextStateListsMustPair) {
+TEST(BAutomDecDeathTest, StateAndNextStateListsMustPair) {
   EXPECT_EXIT(b_autom_dec(list{"s"}, list{}, list{}, list{}, list{}), ::testing::ExitedWithCode(1),
               "Parameters error in b_autom_dec::b_autom_dec\\(lists\\)");
   EXPECT_EXIT(b_autom_dec(list{}, list{"n"}, set{}, set{}, set{}), ::testing::ExitedWithCode(1),
               "Parameters error in b_autom_dec::b_autom_dec\\(sets\\)");
 }
 
-TEST(BAutomDecDeath, ANameDeclaredTwiceIsRefusedRatherThanMisnumbered) {
+TEST(BAutomDecDeathTest, ANameDeclaredTwiceIsRefusedRatherThanMisnumbered) {
   EXPECT_EXIT(b_autom_dec(list{"q"}, list{"a"}, set{"a"}, set{}, set{}),
               ::testing::ExitedWithCode(1), " --> variable a declared twice");
 }

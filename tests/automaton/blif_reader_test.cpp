@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](bddpp_manager*, const bdd&, const bdd& b) { return b; }}),
     [](const ::testing::TestParamInfo<cover_case>& info) { return info.param.name; });
 
-TEST(BlifReaderDeath, RowLongerThanItsNamesEndsTheProcessWithACompleteTrace) {
+TEST(BlifReaderDeathTest, RowLongerThanItsNamesEndsTheProcessWithACompleteTrace) {
   const blif_test::temp_file file("long.blif", ".model m\n.inputs a b\n.names a b x\n1111\n.end\n");
   const std::string trace_path = blif_test::temp_path("long_mox.log");
   auto read = [&] {
@@ -320,7 +320,7 @@ TEST(BlifReaderDeath, RowLongerThanItsNamesEndsTheProcessWithACompleteTrace) {
   EXPECT_EQ(lines.back(), "10 --> def equation bool");
 }
 
-TEST(BlifReaderDeath, SharedInputAndOutputStopTheSecondPass) {
+TEST(BlifReaderDeathTest, SharedInputAndOutputStopTheSecondPass) {
   const blif_test::temp_file file("shared.blif", ".model m\n.inputs a b\n.outputs b a\n.end\n");
   auto read = [&] {
     std::ostringstream trace;
@@ -333,7 +333,7 @@ TEST(BlifReaderDeath, SharedInputAndOutputStopTheSecondPass) {
               "preparsing of blif file failed ! aborting ...\n");
 }
 
-TEST(BlifReaderDeath, SecondParseOfTheSameReaderStopsAtTheFirstPassCheck) {
+TEST(BlifReaderDeathTest, SecondParseOfTheSameReaderStopsAtTheFirstPassCheck) {
   const blif_test::temp_file file("twice.blif", ".model m\n.end\n");
   auto read_twice = [&] {
     std::ifstream blif(file.path());
@@ -386,7 +386,7 @@ TEST(BlifReader, CommentOnInputsLineAddsItsWordsToTheInputs) {
 
 namespace {
 
-TEST(BlifReaderDeath, LatchOutputThatIsAlsoAnInputIsRefused) {
+TEST(BlifReaderDeathTest, LatchOutputThatIsAlsoAnInputIsRefused) {
   const blif_test::temp_file file("clash.blif",
                                   ".model m\n.inputs a\n.names a n\n0 1\n.latch n a 0\n.end\n");
   auto read = [&] {

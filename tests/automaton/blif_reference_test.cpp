@@ -107,8 +107,7 @@ class reference_circuit {
 class BenchmarkCircuit : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BenchmarkCircuit, AgreesWithAGateLevelInterpreter) {
-  const std::string path =
-      std::string(MOX_SOURCE_DIR) + "/bench/automaton/data/" + GetParam() + ".blif";
+  const std::string path = std::string(MOX_TEST_DATA_DIR) + "/" + GetParam() + ".blif";
   blif_test::read_outcome r = blif_test::read_blif_path(path);
   ASSERT_EQ(r.status, 0) << r.errors;
   b_automaton& a = *r.automaton;

@@ -15,7 +15,7 @@ namespace {
 
 TEST(TickAllocation, TicksAfterTheFirstAllocateNothing) {
   blif_test::read_outcome r =
-      blif_test::read_blif_path(std::string(MOX_SOURCE_DIR) + "/bench/automaton/data/s5378.blif");
+      blif_test::read_blif_path(std::string(MOX_TEST_DATA_DIR) + "/s5378.blif");
   ASSERT_EQ(r.status, 0) << r.errors;
   b_automaton& a = *r.automaton;
   a.sort();

@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 // The function's value for every assignment of the manager's variables
 // (bit i of the code is the variable at order index i).
@@ -179,10 +177,10 @@ TEST_F(Connectives, Sizes) {
 }
 
 TEST_F(Connectives, Placeholders) {
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(m.Bdd_dup(x), x);
   EXPECT_EQ(m.Bdd_swap_vars(x, x, y), m.Bdd_zero());
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "Warning: bddpp_manager::Bdd_dup() is became useless ...\n"
             "bddpp_manager::Bdd_swap_vars(bdd f) A FAIRE\n");
 }
@@ -191,7 +189,7 @@ TEST_F(Connectives, OperandsOfAnotherManagerAreRefused) {
   bddpp_manager other;
   const bdd a = other.New_var_last("a");
   const long size = m.Bdd_total_size();
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(m.Bdd_and(a, x), m.Bdd_zero());
   EXPECT_EQ(m.Bdd_or(x, a), m.Bdd_zero());
   EXPECT_EQ(m.Bdd_not(a), m.Bdd_zero());
@@ -203,7 +201,7 @@ TEST_F(Connectives, OperandsOfAnotherManagerAreRefused) {
   EXPECT_EQ(m.Bdd_is_var(a), 0);
   EXPECT_EQ(m.Bdd_depends_on(a, a), 0);
   EXPECT_TRUE(m.set_of_index_depend_on(a).empty());
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "Error in bddpp_manager::Bdd_and(): bdd of another manager!\n"
             "Error in bddpp_manager::Bdd_or(): bdd of another manager!\n"
             "Error in bddpp_manager::Bdd_not(): bdd of another manager!\n"

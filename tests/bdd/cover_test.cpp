@@ -9,11 +9,9 @@
 #include "bdd/bddpp.h"
 #include "bdd/tdd.h"
 #include "tests/bdd/function_fixture.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 class Cover : public FunctionTest {
  protected:
@@ -101,10 +99,11 @@ TEST_F(Cover, EveryTypeCoversRandomFunctionsByCubes) {
   for (int round = 0; round < 40; ++round) {
     const bdd f = random_function(random);
     for (int type = 0; type <= 3; ++type) {
-      CaptureStderr();
       std::vector<bdd> products;
-      const int n = m.Bdd_sop(f, products, type);
-      GetCapturedStderr();
+      const int n = [&] {
+        const mox_test::stream_capture quiet;  // type 3's notices have their own test
+        return m.Bdd_sop(f, products, type);
+      }();
       ASSERT_EQ(n, static_cast<int>(products.size()));
       bdd sum = m.Bdd_zero();
       for (const bdd& p : products) {
@@ -127,9 +126,9 @@ TEST_F(Cover, EveryTypeCoversRandomFunctionsByCubes) {
 
 TEST_F(Cover, TypeThreeIsTheTypeZeroCoverWhileExchangesAreNotProvided) {
   const bdd f = Or(And(a, b), c);
-  CaptureStderr();
+  mox_test::stream_capture err;
   const std::string text = sop(f, 3);
-  const std::string errors = GetCapturedStderr();
+  const std::string errors = err.take();
   EXPECT_EQ(text, sop(f, 0));
   std::string expected;
   for (int pair = 0; pair < 3; ++pair)
@@ -193,10 +192,10 @@ TEST_F(Implicants, TheArrayFormNeverWritesPastItsCapacity) {
                              2);
   EXPECT_EQ(n_essential, 2);
   EXPECT_EQ(n_others, 1);
-  CaptureStderr();
+  mox_test::stream_capture err;
   m.Bdd_essential_implicants(consensus, &n_essential, essential.data(), &n_others, others.data(),
                              1);
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "Error in bddpp_manager::Bdd_essential_implicants(): more than 1 implicants, the "
             "lists are cut\n");
   EXPECT_EQ(n_essential, 1);
@@ -247,9 +246,9 @@ TEST_F(Implicants, TheTernaryTreePrintsItsThreeSubtrees) {
 }
 
 TEST_F(Implicants, ATreeWithoutManagerStaysEmpty) {
-  CaptureStderr();
+  mox_test::stream_capture err;
   Tdd tree(nullptr, a);
-  EXPECT_EQ(GetCapturedStderr(), "in Tdd::Tdd() : error: bdd manager not yet created !\n");
+  EXPECT_EQ(err.take(), "in Tdd::Tdd() : error: bdd manager not yet created !\n");
   std::ostringstream os;
   tree.Print_bdd_structure(os);
   EXPECT_EQ(os.str(), "");

@@ -1,16 +1,15 @@
 // Node-by-node code, structure dumps and node lists.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <sstream>
 #include <string>
 
 #include "bdd/bddpp.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 // With a before b (and c declared after them), f = a AND b gets global id 5
 // over b's node (3) and the terminal (1).
@@ -71,31 +70,32 @@ TEST_F(Emitters, ArraylessForms) {
             "    n_5= a and n_3 or not a and not n_1;\n");
 }
 
-TEST_F(Emitters, NusmvForm) {
-  std::ostringstream os;
-  m.Print_node_for_eval_NUSMV("", "", "  ", "node", os, f.node());
-  EXPECT_EQ(os.str(),
-            "  node_3:= b;\n"
-            "  node_1:= TRUE;\n"
-            "  node_5:= a & node_3 | !a & !node_1;\n");
-}
-
-TEST_F(Emitters, VhdlForm) {
-  std::ostringstream os;
-  m.Print_node_for_eval_VHDL("", "", "A", os, f.node());
-  EXPECT_EQ(os.str(),
-            "      A(3) <= b;\n"
-            "      A(1) <= '1';\n"
-            "      A(5) <= (a and A(3)) or (not a and not A(1));\n");
-}
-
-TEST_F(Emitters, BlifForm) {
-  std::ostringstream os;
-  m.Print_node_for_eval_BLIF("", "", "W", os, f.node());
-  EXPECT_EQ(os.str(),
-            ".names b W_3\n1 1\n\n"
-            ".names W_1\n1\n\n"
-            ".names a W_3 W_1 W_5\n11- 1\n0-0 1\n\n");
+TEST_F(Emitters, NusmvVhdlAndBlifForms) {
+  const struct {
+    const char* form;
+    std::function<void(std::ostream&)> emit;
+    const char* expected;
+  } table[] = {
+      {"NuSMV",
+       [&](std::ostream& os) { m.Print_node_for_eval_NUSMV("", "", "  ", "node", os, f.node()); },
+       "  node_3:= b;\n"
+       "  node_1:= TRUE;\n"
+       "  node_5:= a & node_3 | !a & !node_1;\n"},
+      {"VHDL", [&](std::ostream& os) { m.Print_node_for_eval_VHDL("", "", "A", os, f.node()); },
+       "      A(3) <= b;\n"
+       "      A(1) <= '1';\n"
+       "      A(5) <= (a and A(3)) or (not a and not A(1));\n"},
+      {"BLIF", [&](std::ostream& os) { m.Print_node_for_eval_BLIF("", "", "W", os, f.node()); },
+       ".names b W_3\n1 1\n\n"
+       ".names W_1\n1\n\n"
+       ".names a W_3 W_1 W_5\n11- 1\n0-0 1\n\n"},
+  };
+  for (const auto& row : table) {
+    m.Bdd_global_clear_marks();
+    std::ostringstream os;
+    row.emit(os);
+    EXPECT_EQ(os.str(), row.expected) << row.form;
+  }
 }
 
 TEST_F(Emitters, RegularElseEdge) {
@@ -309,9 +309,9 @@ TEST_F(Emitters, CharsAndPlaceholders) {
   m.Chars('*', 0, os);
   m.Chars('*', -2, os);
   EXPECT_EQ(os.str(), "***");
-  CaptureStderr();
+  mox_test::stream_capture err;
   m.Print_bdd_structure(stdout, f);
-  EXPECT_EQ(GetCapturedStderr(), "bddpp_manager::Print_bdd_structure(FILE * file,bdd f) A FAIRE\n");
+  EXPECT_EQ(err.take(), "bddpp_manager::Print_bdd_structure(FILE * file,bdd f) A FAIRE\n");
 }
 
 }  // namespace

@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 class Evaluation : public testing::Test {
  protected:
@@ -144,9 +142,9 @@ TEST_F(Evaluation, BddToLiterals) {
   m.Bdd_to_literals(m.Bdd_zero(), literals);
   EXPECT_EQ(std::vector<int>(literals, literals + 3), (std::vector<int>{2, 2, 2}));
   literals[1] = 0;
-  CaptureStderr();
+  mox_test::stream_capture err;
   m.Bdd_node_to_literals(1, nullptr, literals);
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "Warning: bddpp_manager::Bdd_node_to_literals() call with a NULL bdd node !\n");
   EXPECT_EQ(std::vector<int>(literals, literals + 3), (std::vector<int>{2, 2, 2}));
 }
@@ -175,10 +173,10 @@ TEST_F(Evaluation, EmptyOrForeignHandlesAreUndefined) {
   bddpp_manager other;
   const bdd a = other.New_var_last("a");
   const int values[3] = {1, 1, 1};
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(m.Bdd_eval_for_literal(bdd(), values), 2);
   EXPECT_EQ(m.Bdd_eval_for_literal(a, values), 2);
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "Error in bddpp_manager::Bdd_eval_for_literal(): bdd not initialized!\n"
             "Error in bddpp_manager::Bdd_eval_for_literal(): bdd of another manager!\n");
 }

@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 class Copies : public testing::Test {
  protected:
@@ -68,13 +66,13 @@ TEST_F(Copies, ThroughAnIndexMap) {
 TEST_F(Copies, ABadCallGivesFalse) {
   bddpp_manager dst;
   const long map[] = {0, 1, 2};
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(Bdd_isomorphe(&dst, &src, bdd(), map), dst.Bdd_zero());
   EXPECT_EQ(Bdd_isomorphe(&dst, nullptr, x, map), dst.Bdd_zero());
   EXPECT_EQ(Bdd_isomorphe(&dst, &src, bdd()), dst.Bdd_zero());
   EXPECT_EQ(Bdd_isomorphe_by_name(&dst, &src, bdd()), dst.Bdd_zero());
   EXPECT_EQ(Bdd_isomorphe(nullptr, &src, x), bdd());
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "ERROR: Bad call of Bdd_isomorphe() !\n"
             "ERROR: Bad call of Bdd_isomorphe() !\n"
             "ERROR: Bad call of Bdd_isomorphe() !\n"
@@ -88,9 +86,9 @@ TEST_F(Copies, ABadCallGivesFalse) {
 TEST_F(Copies, ADestinationWithoutTheVariablesGivesFalse) {
   bddpp_manager dst;
   dst.New_var_last("only");
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(Bdd_isomorphe(&dst, &src, src.Bdd_and(y, z)), dst.Bdd_zero());
-  EXPECT_NE(GetCapturedStderr().find("FATAL ERROR: Bad call of"), std::string::npos);
+  EXPECT_NE(err.take().find("FATAL ERROR: Bad call of"), std::string::npos);
 }
 
 TEST_F(Copies, ByNameDeclaresTheMissingVariables) {

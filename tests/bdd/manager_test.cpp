@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 std::vector<std::string> order_of(const bddpp_manager& m) {
   std::vector<std::string> names;
@@ -153,17 +151,16 @@ TEST(Manager, InsertingAfterAnIndex) {
   m.New_var_after(m.Bdd_one(), "first");
   EXPECT_EQ(m.Name_var_by_index(0), "first");
 
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(m.New_node_var_after(m.var_count + 2, "x"), nullptr);
   EXPECT_EQ(m.New_node_var_before(m.var_count, "x"), nullptr);
   EXPECT_EQ(m.New_node_var_after(-3, "x"), nullptr);
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "Error in new_node_var_after(): abnormal id ...\n"
             "Error in new_node_var_before(): abnormal index ...\n"
             "Error in new_node_var_before(): abnormal index ...\n");
-  CaptureStderr();
   const bdd none = m.New_var_before(m.Bdd_zero(), "x");
-  EXPECT_EQ(GetCapturedStderr(), "Error in new_node_var_before(): abnormal index ...\n");
+  EXPECT_EQ(err.take(), "Error in new_node_var_before(): abnormal index ...\n");
   EXPECT_EQ(none.node(), nullptr);
   EXPECT_EQ(none.manager_ref(), &m);
   EXPECT_EQ(m.Id_var_by_name("x"), -1);
@@ -199,11 +196,11 @@ TEST(Manager, TopVariableLookups) {
   EXPECT_EQ(m.Name_var_by_bdd(m.Bdd_zero()), "0");
   EXPECT_EQ(m.Name_var_by_id(1), "y");
 
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(m.Bdd_if(m.Bdd_one()), m.Bdd_zero());
   EXPECT_EQ(m.Bdd_if_id(bdd()), -3);
   EXPECT_EQ(m.Bdd_if_index(bdd()), -3);
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "\ncalling bddpp_manager::Bdd_if() with bdd index= -1 :out of range!\n"
             "Error in bddpp_manager::Bdd_if_id(): bad Bdd manager or bdd not initialized!\n"
             "Error in bddpp_manager::Bdd_if_index(): bad Bdd manager or bdd not initialized!\n");
@@ -215,16 +212,15 @@ TEST(Manager, VariableLookups) {
   EXPECT_EQ(m.Bdd_var_by_index(-1), m.Bdd_one());
   EXPECT_EQ(m.Bdd_var_by_index(0), x);
   EXPECT_EQ(m.Bdd_var_by_id(0), x);
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(m.Bdd_var_by_name("never"), m.Bdd_zero());
   EXPECT_EQ(m.Id_var_by_name("never"), -1);
   EXPECT_EQ(m.Index_var_by_name("never"), -1);
-  EXPECT_EQ(GetCapturedStderr(), "");
-  CaptureStderr();
+  EXPECT_EQ(err.take(), "");
   EXPECT_EQ(m.Bdd_var_by_index(1), bdd());
   EXPECT_EQ(m.Bdd_var_by_id(-2), m.Bdd_zero());
   EXPECT_EQ(m.Name_var_by_index(5), "");
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "calling bddpp_manager::Bdd_var_by_index() with index= 1 :out of range!\n"
             "calling bddpp_manager::Bdd_var_by_id() with id= -2 :out of range!\n"
             "calling bddpp_manager::Name_var_by_index() with index= 5 :out of range!\n");
@@ -242,10 +238,10 @@ TEST(Manager, RenamingChangesOnlyTheShownNames) {
   // The declared name still counts as declared.
   EXPECT_EQ(m.New_var_last("x"), x);
 
-  CaptureStderr();
+  mox_test::stream_capture err;
   m.Rename_var("z", "y");
   m.Rename_var("w", "nobody");
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "in bdd_manager::Rename_var(): WARNING z ALREADY DEFINED !\n"
             "renaming process aborted ...\n"
             "in bdd_manager::Rename_var(): WARNING nobody NOT FOUND !\n"
@@ -349,11 +345,11 @@ TEST(Manager, CheckAndPlaceholders) {
   const bdd y = m.New_var_last("y");
   EXPECT_EQ(m.Bdd_is_correct(m.Bdd_or(x, y)), 1);
   EXPECT_EQ(m.Bdd_or(x, y).node()->incremental_id, 1);
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(m.Bdd_is_correct(bdd()), 0);
   m.Bdd_free(x);
   m.Bdd_var_reorder();
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "Warning: call  bddpp_manager::Bdd_is_correct() with a null reference!\n"
             "bddpp_manager::Bdd_free() is now became useless\n"
             "bddpp_manager::Bdd_var_reorder(void) A FAIRE\n");

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "bdd/bddpp.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 TEST(NodeStore, VariableNodeSignatures) {
   bddpp_manager m;
@@ -116,9 +114,9 @@ TEST(NodeStore, TwoTerminalChildren) {
   link = 1;
   EXPECT_EQ(m.Find_or_create_bdd_node(-1, 1, 1, a, a, link), one);
   link = 1;
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(m.Find_or_create_bdd_node(-2, 1, 1, a, a, link), nullptr);
-  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(err.take(), "");
   EXPECT_EQ(m.Bdd_total_size(), 3);
 }
 
@@ -127,19 +125,17 @@ TEST(NodeStore, BadOrderIsReported) {
   bdd_node* a = m.New_node_var_last("a");
   bdd_node* b = m.New_node_var_last("b");
   int link = 1;
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, 1, a, m.Bdd_node_one(), link), nullptr);
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "FATAL ERROR: Bad call of bddpp_manager::Find_or_create_bdd_node():\n"
             "  index 1 is not less than  its then node index (0)\n");
-  CaptureStderr();
   EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, 1, m.Bdd_node_one(), b, link), nullptr);
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "FATAL ERROR: Bad call of bddpp_manager::Find_or_create_bdd_node():\n"
             "  index 1 is not less than  its else node index (1)\n");
-  CaptureStderr();
   EXPECT_EQ(m.Find_or_create_bdd_node(2, 1, 1, a, b, link), nullptr);
-  EXPECT_NE(GetCapturedStderr(), "");
+  EXPECT_NE(err.take(), "");
   EXPECT_EQ(m.node_map->size(), 2u);
   EXPECT_EQ(a->ref_count, 1);
 }
@@ -158,10 +154,9 @@ TEST(NodeStore, IncrementalIdAndMarks) {
   EXPECT_EQ(a->mark, 1);
   m.Bdd_clear_marks(a);
   EXPECT_EQ(a->mark, 0);
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(m.Bdd_incremental_id(nullptr, 4), 4);
-  EXPECT_EQ(GetCapturedStderr(),
-            "Warning: call bddpp_manager::Bdd_incremental_id() with null reference!\n");
+  EXPECT_EQ(err.take(), "Warning: call bddpp_manager::Bdd_incremental_id() with null reference!\n");
 }
 
 TEST(NodeStore, ClearMarksReachesBelowUnmarkedNodes) {

@@ -7,11 +7,9 @@
 #include "bdd/bddpp.h"
 #include "bdd/class_exp_bdd_parser.h"
 #include "tests/bdd/function_fixture.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 class Parser : public FunctionTest {
  protected:
@@ -23,9 +21,9 @@ class Parser : public FunctionTest {
   };
   outcome parse(const std::string& text) {
     outcome o{bdd(), -9, -9, ""};
-    CaptureStderr();
+    mox_test::stream_capture err;
     o.f = m.Parse_expression(text, &o.priority, &o.status);
-    o.errors = GetCapturedStderr();
+    o.errors = err.take();
     return o;
   }
 };
@@ -142,10 +140,9 @@ TEST_F(Parser, ADeepTextExhaustsTheStack) {
 }
 
 TEST_F(Parser, TheOutputsMayBeOmitted) {
-  CaptureStderr();
+  const mox_test::stream_capture quiet;  // the second expression's syntax error
   EXPECT_EQ(m.Parse_expression("b or c", nullptr, nullptr), Or(b, c));
   EXPECT_EQ(m.Parse_expression("b or", nullptr, nullptr), m.Bdd_zero());
-  GetCapturedStderr();
 }
 
 TEST_F(Parser, TheParserObjectServesOneParse) {

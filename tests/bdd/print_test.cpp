@@ -8,11 +8,9 @@
 
 #include "bdd/bddpp.h"
 #include "tests/bdd/function_fixture.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 using Printers = FunctionTest;
 
@@ -128,9 +126,9 @@ TEST_F(Tables, RenamingNeedsAVariableToNumber) {
   const std::vector<long> numbers = {4, 7, 8, 5};
   for (const bdd& f : {m.Bdd_one(), m.Bdd_zero()}) {
     std::ostringstream os;
-    CaptureStderr();
+    mox_test::stream_capture err;
     m.QXC_print(os, numbers.data(), f, a, 1);
-    EXPECT_EQ(GetCapturedStderr(),
+    EXPECT_EQ(err.take(),
               "Error in bddpp_manager::PLA_print_pref_suff_with_renaming(): the defined function "
               "is not a variable!\n");
     EXPECT_EQ(os.str(), "");

@@ -6,11 +6,9 @@
 
 #include "bdd/bddpp.h"
 #include "tests/bdd/function_fixture.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 using Restriction = FunctionTest;
 
@@ -106,9 +104,9 @@ TEST_F(Composition, SubstitutesAFunctionForAVariable) {
 
 TEST_F(Composition, TheSecondOperandMustBeAPositiveVariable) {
   for (const bdd& x : {Not(a), And(a, b), m.Bdd_one()}) {
-    CaptureStderr();
+    mox_test::stream_capture err;
     EXPECT_EQ(m.Bdd_compose(And(a, b), x, c), m.Bdd_zero());
-    EXPECT_EQ(GetCapturedStderr(),
+    EXPECT_EQ(err.take(),
               "Warning in bddpp_manager::Bdd_compose(): second parametre is not a variable!\n");
   }
 }
@@ -169,11 +167,11 @@ TEST_F(Composition, SimplifyTwoTriesNoVariableOfAnAppendedOrder) {
 TEST_F(Composition, OperandsOfAnotherManagerAreRefused) {
   bddpp_manager other;
   const bdd x = other.New_var_last("x");
-  CaptureStderr();
+  mox_test::stream_capture err;
   EXPECT_EQ(m.Bdd_compose(a, a, x), m.Bdd_zero());
   EXPECT_EQ(m.Bdd_exist(x, a), m.Bdd_zero());
   EXPECT_EQ(m.Bdd_reduce(x, a), m.Bdd_zero());
-  EXPECT_NE(GetCapturedStderr(), "");
+  EXPECT_NE(err.take(), "");
 }
 
 }  // namespace

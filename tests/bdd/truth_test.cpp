@@ -7,11 +7,9 @@
 
 #include "bdd/bddpp.h"
 #include "tests/bdd/function_fixture.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
-
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
 
 using TruthTable = FunctionTest;
 
@@ -63,13 +61,13 @@ TEST_F(TruthTable, OneFunctionPerMinterm) {
 TEST_F(TruthTable, RefusesTablesThatDoNotFit) {
   const std::vector<bdd> vars(31, a);
   std::string out(4, '#');
-  CaptureStderr();
+  mox_test::stream_capture err;
   m.Truth_table(a, 31, vars.data(), &out[0], 4);
   m.Truth_table(a, -1, vars.data(), &out[0], 4);
   m.Truth_table(a, 3, vars.data(), &out[0], 4);
   std::vector<bdd> functions(2);
   m.Bdd_truth_table(a, 2, vars.data(), functions.data(), 2);
-  EXPECT_EQ(GetCapturedStderr(),
+  EXPECT_EQ(err.take(),
             "Error in bddpp_manager::Truth_table(): 31 variables is out of range (0 to 30)!\n"
             "Error in bddpp_manager::Truth_table(): -1 variables is out of range (0 to 30)!\n"
             "Error in bddpp_manager::Truth_table(): room for 4 rows, 8 needed!\n"

@@ -6,9 +6,9 @@
 
 #include "equations_test_support.h"
 
-using equation_build = forest_test;
+using EquationBuild = forest_test;
 
-TEST(equation_detached, DefaultsAndNamedWithoutForest) {
+TEST(EquationDetached, DefaultsAndNamedWithoutForest) {
   const Bddexpression d;
   EXPECT_EQ(d.wood, nullptr);
   EXPECT_EQ(d.name, "");
@@ -41,7 +41,7 @@ TEST(equation_detached, DefaultsAndNamedWithoutForest) {
   }
 }
 
-TEST_F(equation_build, NamedConstructorRegistersAnOrdinaryEquation) {
+TEST_F(EquationBuild, NamedConstructorRegistersAnOrdinaryEquation) {
   const bdd a = var("a"), b = var("b"), x = var("x");
   auto* e = new Bddexpression("ex", wood.get(), x, AND(a, b), 0, 3, 2);
   EXPECT_EQ(e->abstraction, 0);
@@ -61,7 +61,7 @@ TEST_F(equation_build, NamedConstructorRegistersAnOrdinaryEquation) {
   EXPECT_EQ(same->var_dependances, e->var_dependances);
 }
 
-TEST_F(equation_build, NamedConstructorWithADefinitionIsAbstract) {
+TEST_F(EquationBuild, NamedConstructorWithADefinitionIsAbstract) {
   const bdd a = var("a"), x = var("x");
   auto* e = new Bddexpression("ex", wood.get(), x, a, "black_box", 1, 2, 0);
   EXPECT_EQ(e->abstraction, 1);
@@ -72,7 +72,7 @@ TEST_F(equation_build, NamedConstructorWithADefinitionIsAbstract) {
   EXPECT_EQ(wood->late_dates[1], 2);
 }
 
-TEST_F(equation_build, ForestAndVariableConstructorTakesTheVariablesName) {
+TEST_F(EquationBuild, ForestAndVariableConstructorTakesTheVariablesName) {
   const bdd a = var("a"), x = var("x");
   auto* e = new Bddexpression(wood.get(), x, NOT(a), 0, 0);
   EXPECT_EQ(e->name, "x");
@@ -80,7 +80,7 @@ TEST_F(equation_build, ForestAndVariableConstructorTakesTheVariablesName) {
   EXPECT_EQ(wood->exp_by_name("x"), e);
 }
 
-TEST_F(equation_build, LateDateArgumentDoesNotRaiseTheLevel) {
+TEST_F(EquationBuild, LateDateArgumentDoesNotRaiseTheLevel) {
   const bdd a = var("a"), x = var("x");
   wood->update_nb_level(3);
   new Bddexpression("x", wood.get(), x, a, 1, 12);
@@ -88,7 +88,7 @@ TEST_F(equation_build, LateDateArgumentDoesNotRaiseTheLevel) {
   EXPECT_EQ(wood->late_dates[1], 12);
 }
 
-TEST_F(equation_build, AbstractEquationsFromAVariableId) {
+TEST_F(EquationBuild, AbstractEquationsFromAVariableId) {
   const bdd a = var("a"), b = var("b"), x = var("x"), y = var("y");
   std::set<long> readers{3};
   std::set<long> deps{0, 1};
@@ -115,7 +115,7 @@ TEST_F(equation_build, AbstractEquationsFromAVariableId) {
   (void)y;
 }
 
-TEST_F(equation_build, AVariableIdOutOfRangeRegistersNothing) {
+TEST_F(EquationBuild, AVariableIdOutOfRangeRegistersNothing) {
   var("a");
   stream_capture err(std::cerr);
   Bddexpression e(7L, wood.get(), nullptr, nullptr, 0, 5);
@@ -128,7 +128,7 @@ TEST_F(equation_build, AVariableIdOutOfRangeRegistersNothing) {
             "no left member in expression\n\n");
 }
 
-TEST_F(equation_build, CopyWithinTheForestIsNotRegistered) {
+TEST_F(EquationBuild, CopyWithinTheForestIsNotRegistered) {
   const bdd a = var("a"), x = var("x");
   Bddexpression* e = equation("x", x, NOT(a));
   e->setW(5);
@@ -149,7 +149,7 @@ TEST_F(equation_build, CopyWithinTheForestIsNotRegistered) {
   EXPECT_EQ(abstract_copy.var_dependances, std::set<long>{0});
 }
 
-TEST_F(equation_build, CopyIntoAnotherForest) {
+TEST_F(EquationBuild, CopyIntoAnotherForest) {
   const bdd a = var("a"), b = var("b"), x = var("x");
   Bddexpression* e = equation("x", x, OR(a, NOT(b)));
   Bddexpressionwood target;
@@ -183,7 +183,7 @@ TEST_F(equation_build, CopyIntoAnotherForest) {
   EXPECT_EQ(target.exp_number(), 1);
 }
 
-TEST_F(equation_build, AssignmentFromAnEquationWithoutForest) {
+TEST_F(EquationBuild, AssignmentFromAnEquationWithoutForest) {
   const bdd a = var("a"), x = var("x");
   Bddexpression* e = equation("x", x, a);
   Bddexpression target(*e);
@@ -203,7 +203,7 @@ TEST_F(equation_build, AssignmentFromAnEquationWithoutForest) {
   EXPECT_TRUE(target == *e);
 }
 
-TEST_F(equation_build, SetExpDef) {
+TEST_F(EquationBuild, SetExpDef) {
   const bdd a = var("a"), x = var("x");
   Bddexpression* e = equation("x", x, a);
   e->setExpDef("");
@@ -219,7 +219,7 @@ TEST_F(equation_build, SetExpDef) {
   EXPECT_EQ(e->abstraction, 1);
 }
 
-TEST_F(equation_build, DetachedEquationIsFilledThenAttached) {
+TEST_F(EquationBuild, DetachedEquationIsFilledThenAttached) {
   const bdd a = var("a"), x = var("x");
   auto* e = new Bddexpression(wood.get());
   EXPECT_EQ(wood->exp_number(), 0);

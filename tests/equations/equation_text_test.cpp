@@ -11,7 +11,7 @@
 #include "equations_test_support.h"
 #include "utilities/list_helpers.h"
 
-using equation_text = forest_test;
+using EquationText = forest_test;
 
 namespace {
 std::string stream_form(const Bddexpression& e) {
@@ -24,7 +24,7 @@ std::string head(const Bddexpression& e) {
 }
 }  // namespace
 
-TEST_F(equation_text, OrdinaryEquation) {
+TEST_F(EquationText, OrdinaryEquation) {
   const bdd a = var("a"), b = var("b"), x = var("x");
   Bddexpression* e = new Bddexpression("ex", wood.get(), x, AND(a, NOT(b)), 0, 0, 2);
   e->setW(-3);
@@ -34,7 +34,7 @@ TEST_F(equation_text, OrdinaryEquation) {
   EXPECT_EQ(e->debug_in_string(), "<ex> x = a * !b  weight: 4294967293 usertype: 4294967295");
 }
 
-TEST_F(equation_text, AbstractWithRightMemberWarns) {
+TEST_F(EquationText, AbstractWithRightMemberWarns) {
   const bdd a = var("a"), x = var("x");
   Bddexpression* e = equation("ex", x, a);
   e->setExpDef("box");
@@ -43,7 +43,7 @@ TEST_F(equation_text, AbstractWithRightMemberWarns) {
   EXPECT_EQ(e->debug_in_string(), "<ex> x = awarning ABSTRACTION by box()!  weight: 1 usertype: 0");
 }
 
-TEST_F(equation_text, MissingMembers) {
+TEST_F(EquationText, MissingMembers) {
   const bdd a = var("a"), x = var("x");
   Bddexpression* e = new Bddexpression("ex", wood.get(), x, a, "box", 0, 0, 0);
   EXPECT_EQ(stream_form(*e), head(*e) + "x = box()  weight: 1 usertype: 0");
@@ -55,7 +55,7 @@ TEST_F(equation_text, MissingMembers) {
   EXPECT_EQ(no_left.debug_in_string(), "<n> - = --  weight: 1 usertype: 0");
 }
 
-TEST(equation_text_detached, WithoutForestOrManager) {
+TEST(EquationTextDetached, WithoutForestOrManager) {
   Bddexpression e;
   e.name = "d";
   e.setExpDef("f");
@@ -74,7 +74,7 @@ TEST(equation_text_detached, WithoutForestOrManager) {
   EXPECT_EQ(stream_form(in_empty), head(in_empty) + "- = --  weight: 1 usertype: 0");
 }
 
-TEST_F(equation_text, Comparison) {
+TEST_F(EquationText, Comparison) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   Bddexpression* e = equation("ex", x, a);
   Bddexpression same(*e);
@@ -102,7 +102,7 @@ TEST_F(equation_text, Comparison) {
   }
 }
 
-TEST_F(equation_text, VariableListing) {
+TEST_F(EquationText, VariableListing) {
   var("a");
   var("bb");
   long levels[] = {3, -1};
@@ -112,7 +112,7 @@ TEST_F(equation_text, VariableListing) {
   EXPECT_EQ(out.text(), "a:3 bb:-1 \n\n");
 }
 
-TEST_F(equation_text, ListHelpersOverEquations) {
+TEST_F(EquationText, ListHelpersOverEquations) {
   const bdd a = var("a"), x = var("x");
   Bddexpression* e = equation("ex", x, a);
   std::list<Bddexpression> values{*e, Bddexpression()};

@@ -9,7 +9,7 @@
 
 #include "equations_test_support.h"
 
-using forest_dates = forest_test;
+using ForestDates = forest_test;
 
 namespace {
 long early(const Bddexpressionwood& w, long i) {
@@ -17,7 +17,7 @@ long early(const Bddexpressionwood& w, long i) {
 }
 }  // namespace
 
-TEST_F(forest_dates, EmptyForestIsNeverDated) {
+TEST_F(ForestDates, EmptyForestIsNeverDated) {
   EXPECT_EQ(wood->compute_dates(), 0);
   EXPECT_EQ(wood->compute_dates(), 0);
   var("a");
@@ -27,7 +27,7 @@ TEST_F(forest_dates, EmptyForestIsNeverDated) {
   EXPECT_TRUE(wood->latest_sort().empty());
 }
 
-TEST_F(forest_dates, AcyclicExample) {
+TEST_F(ForestDates, AcyclicExample) {
   const bdd a = var("a"), b = var("b"), x = var("x"), y = var("y");
   equation("x", x, AND(a, b));
   equation("y", y, OR(x, a));
@@ -53,7 +53,7 @@ TEST_F(forest_dates, AcyclicExample) {
   EXPECT_EQ(early(*wood, 3), 2);
 }
 
-TEST_F(forest_dates, CyclicExampleFollowsTheDepthFirstOrder) {
+TEST_F(ForestDates, CyclicExampleFollowsTheDepthFirstOrder) {
   const bdd x = var("x"), y = var("y"), a = var("a");
   equation("x", x, AND(y, a));
   equation("y", y, x);
@@ -63,7 +63,7 @@ TEST_F(forest_dates, CyclicExampleFollowsTheDepthFirstOrder) {
   EXPECT_EQ(wood->loop_detection(), (std::list<long>{0, 1}));
 }
 
-TEST_F(forest_dates, EqualDatesAreOrderedByIndex) {
+TEST_F(ForestDates, EqualDatesAreOrderedByIndex) {
   const bdd a = var("a"), z = var("z"), y = var("y"), x = var("x");
   equation("x", x, a);
   equation("z", z, NOT(a));
@@ -73,7 +73,7 @@ TEST_F(forest_dates, EqualDatesAreOrderedByIndex) {
   EXPECT_EQ(wood->latest_sort(), (std::list<long>{1, 3, 2}));
 }
 
-TEST_F(forest_dates, UndatedForestListsOnlyDateZero) {
+TEST_F(ForestDates, UndatedForestListsOnlyDateZero) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   equation("y", y, a);
   new Bddexpression("x", wood.get(), x, a, 0, 0);
@@ -82,7 +82,7 @@ TEST_F(forest_dates, UndatedForestListsOnlyDateZero) {
   EXPECT_EQ(wood->earliest_sort(), (std::list<long>{2}));
 }
 
-TEST_F(forest_dates, EvaluationOrderFollowsDatesWrittenDirectly) {
+TEST_F(ForestDates, EvaluationOrderFollowsDatesWrittenDirectly) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   equation("x", x, a);
   equation("y", y, x);
@@ -97,7 +97,7 @@ TEST_F(forest_dates, EvaluationOrderFollowsDatesWrittenDirectly) {
   EXPECT_EQ(wood->earliest_sort(), (std::list<long>{}));
 }
 
-TEST_F(forest_dates, IncrementalDatingExtendsFromTheListedVariables) {
+TEST_F(ForestDates, IncrementalDatingExtendsFromTheListedVariables) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   equation("x", x, a);
   EXPECT_EQ(wood->compute_dates(), 2);
@@ -117,7 +117,7 @@ TEST_F(forest_dates, IncrementalDatingExtendsFromTheListedVariables) {
             "ERREUR dans compute_date(list ident): numero de variables trop grand :-1>= 3\n");
 }
 
-TEST_F(forest_dates, IncrementalDatingOfAnUndatedForestIsTheFullDating) {
+TEST_F(ForestDates, IncrementalDatingOfAnUndatedForestIsTheFullDating) {
   const bdd a = var("a"), x = var("x");
   equation("x", x, a);
   std::list<long> none;
@@ -125,7 +125,7 @@ TEST_F(forest_dates, IncrementalDatingOfAnUndatedForestIsTheFullDating) {
   EXPECT_EQ(early(*wood, 1), 1);
 }
 
-TEST_F(forest_dates, AReaderBeyondTheVariablesIsReported) {
+TEST_F(ForestDates, AReaderBeyondTheVariablesIsReported) {
   var("a");
   var("b");
   std::set<long> readers{9};
@@ -137,7 +137,7 @@ TEST_F(forest_dates, AReaderBeyondTheVariablesIsReported) {
   EXPECT_EQ(wood->late_dates[1], 1);
 }
 
-TEST_F(forest_dates, Closures) {
+TEST_F(ForestDates, Closures) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   equation("x", x, a);
   equation("y", y, x);
@@ -150,7 +150,7 @@ TEST_F(forest_dates, Closures) {
   EXPECT_EQ(given, std::set<long>{7});
 }
 
-TEST_F(forest_dates, ClosuresWarnPastTheDepthBound) {
+TEST_F(ForestDates, ClosuresWarnPastTheDepthBound) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   equation("x", x, a);
   equation("y", y, x);
@@ -167,7 +167,7 @@ TEST_F(forest_dates, ClosuresWarnPastTheDepthBound) {
             "   possible infinite recursion due to a signals cycle\n");
 }
 
-TEST_F(forest_dates, ClosuresOnACycleStop) {
+TEST_F(ForestDates, ClosuresOnACycleStop) {
   const bdd x = var("x"), y = var("y");
   equation("x", x, y);
   equation("y", y, NOT(x));
@@ -177,7 +177,7 @@ TEST_F(forest_dates, ClosuresOnACycleStop) {
 }
 
 // Long chains and cycles are walked without deep recursion.
-TEST(forest_dates_large, LongChainAndLongCycle) {
+TEST(ForestDatesLarge, LongChainAndLongCycle) {
   const long n = 60000;
   Bddexpressionwood w;
   bddpp_manager* m = w.my_bdd_manager();
@@ -248,7 +248,7 @@ long reference_dating(Bddexpressionwood& w) {
 // The dating of a forest without cycle takes a shortcut; it must end on the
 // same dates and level as the step-by-step rules, including forests whose own
 // early dates push the level past 2n and forests with cycles.
-TEST(forest_dates_equivalence, RandomForestsDateLikeTheStepByStepRules) {
+TEST(ForestDatesEquivalence, RandomForestsDateLikeTheStepByStepRules) {
   std::mt19937 random(20240611);
   for (int round = 0; round < 300; ++round) {
     const int inputs = 1 + static_cast<int>(random() % 4);

@@ -6,7 +6,7 @@
 
 #include "equations_test_support.h"
 
-using forest_listing = forest_test;
+using ForestListing = forest_test;
 
 namespace {
 std::string stream_form(const Bddexpression& e) {
@@ -16,7 +16,7 @@ std::string stream_form(const Bddexpression& e) {
 }
 }  // namespace
 
-TEST_F(forest_listing, ListingOfADatedChain) {
+TEST_F(ForestListing, ListingOfADatedChain) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   Bddexpression* ex = equation("x", x, a);
   Bddexpression* ey = equation("y", y, x);
@@ -67,7 +67,7 @@ TEST_F(forest_listing, ListingOfADatedChain) {
   EXPECT_EQ(tree.str(), "y (2)\n   | x (1)\n      | a (0)\n");
 }
 
-TEST_F(forest_listing, SharedDependencyIsExpandedOnce) {
+TEST_F(ForestListing, SharedDependencyIsExpandedOnce) {
   const bdd a = var("a"), x = var("x"), y = var("y"), z = var("z");
   equation("z", z, AND(x, y));
   equation("x", x, a);
@@ -95,7 +95,7 @@ TEST_F(forest_listing, SharedDependencyIsExpandedOnce) {
   EXPECT_EQ(outside.str(), "");
 }
 
-TEST_F(forest_listing, StatisticsOfALaggingForest) {
+TEST_F(ForestListing, StatisticsOfALaggingForest) {
   var("a");
   m->New_var_last("b");
   std::ostringstream os;

@@ -10,7 +10,7 @@
 
 #include "equations_test_support.h"
 
-class forest_rewriting : public forest_test {
+class ForestRewriting : public forest_test {
  protected:
   Bddexpression* typed(const std::string& name, const bdd& v, const bdd& f, int type) {
     return new Bddexpression(name, wood.get(), v, f, 0, 0, type);
@@ -48,7 +48,7 @@ class forest_rewriting : public forest_test {
 // ---------------------------------------------------------------------------
 // Constant propagation
 
-TEST_F(forest_rewriting, EmptyForestIsLeftAsItIs) {
+TEST_F(ForestRewriting, EmptyForestIsLeftAsItIs) {
   var("a");
   var("b");
   const std::string before = listing_of(*wood);
@@ -67,7 +67,7 @@ TEST_F(forest_rewriting, EmptyForestIsLeftAsItIs) {
   EXPECT_EQ(listing_of(*wood), before);
 }
 
-TEST(forest_rewriting_without_manager, ForestThatHoldsNothingIsLeftAsItIs) {
+TEST(ForestRewritingWithoutManager, ForestThatHoldsNothingIsLeftAsItIs) {
   Bddexpressionwood w(static_cast<Bddexpressionwood*>(nullptr));
   stream_capture err(std::cerr);
   w.constants_propagation();
@@ -78,7 +78,7 @@ TEST(forest_rewriting_without_manager, ForestThatHoldsNothingIsLeftAsItIs) {
   EXPECT_EQ(err.text(), "");
 }
 
-TEST_F(forest_rewriting, TrueEquationIsPushedIntoItsReaderAndDeleted) {
+TEST_F(ForestRewriting, TrueEquationIsPushedIntoItsReaderAndDeleted) {
   const bdd a = var("a"), b = var("b"), c = var("c");
   equation("a", a, m->Bdd_one());
   equation("b", b, AND(a, c));
@@ -93,7 +93,7 @@ TEST_F(forest_rewriting, TrueEquationIsPushedIntoItsReaderAndDeleted) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, KeepListSparesTheConstantButStillPushesIt) {
+TEST_F(ForestRewriting, KeepListSparesTheConstantButStillPushesIt) {
   const struct {
     std::list<int> keep;
     int type;
@@ -125,7 +125,7 @@ TEST_F(forest_rewriting, KeepListSparesTheConstantButStillPushesIt) {
   }
 }
 
-TEST_F(forest_rewriting, FalseEquationCascadesInOneCall) {
+TEST_F(ForestRewriting, FalseEquationCascadesInOneCall) {
   const bdd a = var("a"), b = var("b"), c = var("c"), d = var("d"), e = var("e");
   equation("a", a, m->Bdd_zero());
   equation("b", b, AND(a, c));
@@ -142,7 +142,7 @@ TEST_F(forest_rewriting, FalseEquationCascadesInOneCall) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, ReaderOfSmallerIndexBecomingConstantIsPushedInALaterPass) {
+TEST_F(ForestRewriting, ReaderOfSmallerIndexBecomingConstantIsPushedInALaterPass) {
   const bdd c = var("c"), b = var("b"), a = var("a"), x = var("x");
   equation("c", c, AND(b, x));
   equation("b", b, a);
@@ -155,7 +155,7 @@ TEST_F(forest_rewriting, ReaderOfSmallerIndexBecomingConstantIsPushedInALaterPas
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, UnreadConstantIsNeitherChangedNorDeleted) {
+TEST_F(ForestRewriting, UnreadConstantIsNeitherChangedNorDeleted) {
   const bdd k = var("k"), z = var("z"), y = var("y");
   equation("k", k, m->Bdd_zero());
   equation("z", z, NOT(y));
@@ -166,7 +166,7 @@ TEST_F(forest_rewriting, UnreadConstantIsNeitherChangedNorDeleted) {
   EXPECT_EQ(wood->exp_number(), 2);
 }
 
-TEST_F(forest_rewriting, AbstractReaderIsPassedOverAndStillReadsTheVariable) {
+TEST_F(ForestRewriting, AbstractReaderIsPassedOverAndStillReadsTheVariable) {
   const bdd a = var("a"), g = var("g"), b = var("b"), c = var("c");
   equation("a", a, m->Bdd_one());
   std::set<long> reads{0};
@@ -185,7 +185,7 @@ TEST_F(forest_rewriting, AbstractReaderIsPassedOverAndStillReadsTheVariable) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, ConstantReadOnlyByAForgottenEquationIsStillDeleted) {
+TEST_F(ForestRewriting, ConstantReadOnlyByAForgottenEquationIsStillDeleted) {
   const bdd a = var("a"), b = var("b");
   equation("a", a, m->Bdd_one());
   equation("b", b, a);
@@ -198,7 +198,7 @@ TEST_F(forest_rewriting, ConstantReadOnlyByAForgottenEquationIsStillDeleted) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, DeletionsKeepTheIndexAndTheEvaluationOrderRight) {
+TEST_F(ForestRewriting, DeletionsKeepTheIndexAndTheEvaluationOrderRight) {
   const bdd a = var("a"), b = var("b"), c = var("c"), d = var("d"), e = var("e"), f = var("f");
   equation("a", a, m->Bdd_zero());
   equation("b", b, AND(a, c));
@@ -231,7 +231,7 @@ TEST_F(forest_rewriting, DeletionsKeepTheIndexAndTheEvaluationOrderRight) {
 // ---------------------------------------------------------------------------
 // Restriction by a care set
 
-TEST_F(forest_rewriting, ConstantCareSetChangesNoRightMemberButPropagates) {
+TEST_F(ForestRewriting, ConstantCareSetChangesNoRightMemberButPropagates) {
   for (const bool one : {true, false}) {
     Bddexpressionwood w;
     bddpp_manager* const wm = w.my_bdd_manager();
@@ -251,7 +251,7 @@ TEST_F(forest_rewriting, ConstantCareSetChangesNoRightMemberButPropagates) {
   }
 }
 
-TEST_F(forest_rewriting, CareSetRestrictsEveryRightMemberAndUpdatesReaders) {
+TEST_F(ForestRewriting, CareSetRestrictsEveryRightMemberAndUpdatesReaders) {
   const bdd x = var("x"), y = var("y"), w = var("w"), b = var("b"), z = var("z"), u = var("u");
   equation("b", b, OR(AND(x, y), AND(NOT(x), w)));
   equation("z", z, AND(b, w));
@@ -269,7 +269,7 @@ TEST_F(forest_rewriting, CareSetRestrictsEveryRightMemberAndUpdatesReaders) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, CareSetThatMakesAnEquationConstantPropagatesIt) {
+TEST_F(ForestRewriting, CareSetThatMakesAnEquationConstantPropagatesIt) {
   const struct {
     std::list<int> keep;
     bool kept;
@@ -294,7 +294,7 @@ TEST_F(forest_rewriting, CareSetThatMakesAnEquationConstantPropagatesIt) {
   }
 }
 
-TEST_F(forest_rewriting, ConstantNoLongerReadAfterTheRestrictionStays) {
+TEST_F(ForestRewriting, ConstantNoLongerReadAfterTheRestrictionStays) {
   const bdd a = var("a"), x = var("x"), b = var("b"), c = var("c");
   equation("a", a, m->Bdd_one());
   equation("b", b, AND(a, x));
@@ -314,7 +314,7 @@ TEST_F(forest_rewriting, ConstantNoLongerReadAfterTheRestrictionStays) {
 // ---------------------------------------------------------------------------
 // Quantification
 
-class forest_quantification : public forest_rewriting {
+class ForestQuantification : public ForestRewriting {
  protected:
   // x, y and w are inputs; b = if x then y else w, c = b AND x, d = NOT x,
   // e = d AND w.
@@ -329,7 +329,7 @@ class forest_quantification : public forest_rewriting {
   bdd x, y, w;
 };
 
-TEST_F(forest_quantification, ExistGivesTheOrOfTheCofactors) {
+TEST_F(ForestQuantification, ExistGivesTheOrOfTheCofactors) {
   stream_capture err(std::cerr);
   wood->reduce_expressions_when_var_forgotten_by_exist_op(0);
   EXPECT_EQ(err.text(), "");
@@ -348,7 +348,7 @@ TEST_F(forest_quantification, ExistGivesTheOrOfTheCofactors) {
   expect_consistent();
 }
 
-TEST_F(forest_quantification, ForallGivesTheAndOfTheCofactors) {
+TEST_F(ForestQuantification, ForallGivesTheAndOfTheCofactors) {
   wood->reduce_expressions_when_var_forgotten_by_forall_op(0);
   EXPECT_EQ(rhs(3), AND(y, w));
   // c and e became false; nobody reads them, so they stay.
@@ -361,7 +361,7 @@ TEST_F(forest_quantification, ForallGivesTheAndOfTheCofactors) {
   expect_consistent();
 }
 
-TEST_F(forest_quantification, TheEquationOfTheQuantifiedVariableStays) {
+TEST_F(ForestQuantification, TheEquationOfTheQuantifiedVariableStays) {
   wood->reduce_expressions_when_var_forgotten_by_exist_op(3);
   ASSERT_NE(slot(3), nullptr);
   EXPECT_EQ(rhs(3), OR(AND(x, y), AND(NOT(x), w)));
@@ -372,7 +372,7 @@ TEST_F(forest_quantification, TheEquationOfTheQuantifiedVariableStays) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, OutOfRangeIndexLeavesRightMembersButPropagatesConstants) {
+TEST_F(ForestRewriting, OutOfRangeIndexLeavesRightMembersButPropagatesConstants) {
   const bdd a = var("a"), b = var("b"), c = var("c"), g = var("g");
   equation("a", a, m->Bdd_one());
   equation("b", b, AND(a, c));
@@ -397,7 +397,7 @@ TEST_F(forest_rewriting, OutOfRangeIndexLeavesRightMembersButPropagatesConstants
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, IndexMinusOneLeavesRightMembersWithoutAMessage) {
+TEST_F(ForestRewriting, IndexMinusOneLeavesRightMembersWithoutAMessage) {
   for (const bool exist : {true, false}) {
     Bddexpressionwood w;
     bddpp_manager* const wm = w.my_bdd_manager();
@@ -422,7 +422,7 @@ TEST_F(forest_rewriting, IndexMinusOneLeavesRightMembersWithoutAMessage) {
 // ---------------------------------------------------------------------------
 // Negation of one equation
 
-TEST_F(forest_rewriting, NegatingTwiceGivesBackTheEquation) {
+TEST_F(ForestRewriting, NegatingTwiceGivesBackTheEquation) {
   const bdd a = var("a"), c = var("c"), b = var("b"), d = var("d");
   const bdd f = OR(a, NOT(c));
   equation("b", b, f);
@@ -439,7 +439,7 @@ TEST_F(forest_rewriting, NegatingTwiceGivesBackTheEquation) {
   EXPECT_EQ(listing_of(*wood), before);
 }
 
-TEST_F(forest_rewriting, NegatingNoEquationChangesNothingSilently) {
+TEST_F(ForestRewriting, NegatingNoEquationChangesNothingSilently) {
   const bdd a = var("a"), b = var("b"), g = var("g");
   equation("b", b, NOT(a));
   std::set<long> reads{0};
@@ -455,7 +455,7 @@ TEST_F(forest_rewriting, NegatingNoEquationChangesNothingSilently) {
   EXPECT_FALSE(bdd_is_set(abstract->right_member));
 }
 
-TEST(equation_negation, WithoutForestWritesTwoLinesAndChangesNothing) {
+TEST(EquationNegation, WithoutForestWritesTwoLinesAndChangesNothing) {
   Bddexpression e;
   e.name = "e";
   stream_capture err(std::cerr);
@@ -471,7 +471,7 @@ TEST(equation_negation, WithoutForestWritesTwoLinesAndChangesNothing) {
 // ---------------------------------------------------------------------------
 // Whole-forest constancy
 
-TEST_F(forest_rewriting, GlobalTautology) {
+TEST_F(ForestRewriting, GlobalTautology) {
   EXPECT_EQ(wood->global_tautology(), 1);
 
   const bdd a = var("a"), b = var("b"), c = var("c"), k = var("k");
@@ -491,7 +491,7 @@ TEST_F(forest_rewriting, GlobalTautology) {
   EXPECT_NE(slot(4), nullptr);
 }
 
-TEST_F(forest_rewriting, GlobalTautologyOfAnAbstractEquationIsFalse) {
+TEST_F(ForestRewriting, GlobalTautologyOfAnAbstractEquationIsFalse) {
   var("a");
   var("box");
   std::set<long> reads{0};
@@ -503,7 +503,7 @@ TEST_F(forest_rewriting, GlobalTautologyOfAnAbstractEquationIsFalse) {
 // ---------------------------------------------------------------------------
 // Inlining
 
-TEST_F(forest_rewriting, SuppressWiresInlinesANegationAndDatesTheRest) {
+TEST_F(ForestRewriting, SuppressWiresInlinesANegationAndDatesTheRest) {
   const bdd x = var("x"), w = var("w"), y = var("y"), z = var("z");
   equation("y", y, NOT(x));
   equation("z", z, AND(y, w));
@@ -519,7 +519,7 @@ TEST_F(forest_rewriting, SuppressWiresInlinesANegationAndDatesTheRest) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, SuppressWiresCollapsesAGrowingChainInOneCall) {
+TEST_F(ForestRewriting, SuppressWiresCollapsesAGrowingChainInOneCall) {
   const bdd i = var("i"), a = var("a"), b = var("b"), c = var("c"), o = var("o");
   equation("a", a, NOT(i));
   equation("b", b, a);
@@ -534,7 +534,7 @@ TEST_F(forest_rewriting, SuppressWiresCollapsesAGrowingChainInOneCall) {
   expect_consistent();
 }
 
-TEST_F(forest_rewriting, SuppressWiresLeavesWhatItMayNotInline) {
+TEST_F(ForestRewriting, SuppressWiresLeavesWhatItMayNotInline) {
   const bdd a = var("a"), k = var("k"), r = var("r"), box = var("box"), u = var("u");
   typed("k", k, NOT(a), 1);     // kept by the keep list
   equation("r", r, AND(k, a));  // two dependencies
@@ -552,7 +552,7 @@ TEST_F(forest_rewriting, SuppressWiresLeavesWhatItMayNotInline) {
 // An equation that reads its own variable is never inlined: it stays, and
 // the dating that ends the wire inlining meets it as a cycle that collapses
 // onto itself.
-TEST_F(forest_rewriting, AnEquationReadingItselfIsNotInlined) {
+TEST_F(ForestRewriting, AnEquationReadingItselfIsNotInlined) {
   const bdd a = var("a"), s = var("s"), t = var("t"), l = var("l");
   equation("s", s, NOT(s));
   equation("t", t, AND(s, a));
@@ -568,7 +568,7 @@ TEST_F(forest_rewriting, AnEquationReadingItselfIsNotInlined) {
               "ERROR: detected self-dependance about variable : [13] !!!\nin associated wood:\n");
 }
 
-TEST_F(forest_rewriting, SuppressLocalsInlinesAChain) {
+TEST_F(ForestRewriting, SuppressLocalsInlinesAChain) {
   const bdd x = var("x"), y = var("y"), z = var("z"), a = var("a"), b = var("b");
   const bdd out = var("out");
   equation("a", a, AND(x, y));
@@ -585,7 +585,7 @@ TEST_F(forest_rewriting, SuppressLocalsInlinesAChain) {
 }
 
 // The keep list reaches the constant propagation that ends the inlining.
-TEST_F(forest_rewriting, SuppressLocalsKeepsAConstantOfAKeptType) {
+TEST_F(ForestRewriting, SuppressLocalsKeepsAConstantOfAKeptType) {
   for (const bool wires : {false, true}) {
     Bddexpressionwood w;
     bddpp_manager* const wm = w.my_bdd_manager();
@@ -603,7 +603,7 @@ TEST_F(forest_rewriting, SuppressLocalsKeepsAConstantOfAKeptType) {
   }
 }
 
-TEST_F(forest_rewriting, SuppressLocalOfAnEquationReadingItselfIsReported) {
+TEST_F(ForestRewriting, SuppressLocalOfAnEquationReadingItselfIsReported) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   equation("x", x, AND(a, x));
   equation("y", y, x);
@@ -617,7 +617,7 @@ TEST_F(forest_rewriting, SuppressLocalOfAnEquationReadingItselfIsReported) {
   EXPECT_EQ(listing_of(*wood), before);
 }
 
-TEST_F(forest_rewriting, SuppressLocalInlinesWhateverItsType) {
+TEST_F(ForestRewriting, SuppressLocalInlinesWhateverItsType) {
   const bdd a = var("a"), b = var("b"), x = var("x"), y = var("y"), box = var("box");
   typed("x", x, AND(a, b), 1);
   equation("y", y, OR(x, b));
@@ -639,7 +639,7 @@ TEST_F(forest_rewriting, SuppressLocalInlinesWhateverItsType) {
 
 // The readers given to an abstract equation survive the rebuilding of the
 // readers index and the purge.
-TEST_F(forest_rewriting, GivenReadersOfAnAbstractEquationStay) {
+TEST_F(ForestRewriting, GivenReadersOfAnAbstractEquationStay) {
   const bdd a = var("a"), box = var("box"), k = var("k"), r = var("r");
   std::set<long> readers{3};
   std::set<long> reads{0};
@@ -658,7 +658,7 @@ TEST_F(forest_rewriting, GivenReadersOfAnAbstractEquationStay) {
 // ---------------------------------------------------------------------------
 // Clean-up and propositions
 
-TEST_F(forest_rewriting, CleanDeletesUnreadEquationsThatReadNothing) {
+TEST_F(ForestRewriting, CleanDeletesUnreadEquationsThatReadNothing) {
   const bdd a = var("a"), k = var("k"), j = var("j"), x = var("x"), c = var("c");
   equation("k", k, m->Bdd_one());
   equation("j", j, m->Bdd_zero());
@@ -681,7 +681,7 @@ TEST_F(forest_rewriting, CleanDeletesUnreadEquationsThatReadNothing) {
   }
 }
 
-TEST_F(forest_rewriting, PropositionsOnAnEmptyOrConstantForest) {
+TEST_F(ForestRewriting, PropositionsOnAnEmptyOrConstantForest) {
   EXPECT_EQ(wood->reduce_proposition_by_assertion(), m->Bdd_one());
   EXPECT_EQ(wood->reduce_proposition_by_variable(), -1);
   const bdd k = var("k");
@@ -689,7 +689,7 @@ TEST_F(forest_rewriting, PropositionsOnAnEmptyOrConstantForest) {
   EXPECT_EQ(wood->reduce_proposition_by_assertion(), m->Bdd_one());
 }
 
-TEST_F(forest_rewriting, PropositionsOfADatedForest) {
+TEST_F(ForestRewriting, PropositionsOfADatedForest) {
   const bdd x = var("x"), y = var("y"), p = var("p"), q = var("q"), r = var("r");
   equation("p", p, x);
   equation("q", q, AND(p, NOT(y)));
@@ -712,7 +712,7 @@ TEST_F(forest_rewriting, PropositionsOfADatedForest) {
   (void)product;
 }
 
-TEST_F(forest_rewriting, DeletePrefixeNamesIsNotProvided) {
+TEST_F(ForestRewriting, DeletePrefixeNamesIsNotProvided) {
   stream_capture err(std::cerr);
   wood->delete_prefixe_names("x_");
   EXPECT_EQ(err.text(), "a faire\n");

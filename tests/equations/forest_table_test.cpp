@@ -8,9 +8,9 @@
 
 #include "equations_test_support.h"
 
-using forest_table = forest_test;
+using ForestTable = forest_test;
 
-TEST_F(forest_table, NewForestIsEmptyAndCapacityDoublesWithVariables) {
+TEST_F(ForestTable, NewForestIsEmptyAndCapacityDoublesWithVariables) {
   EXPECT_EQ(wood->Nb_bdd_vars(), 0);
   EXPECT_EQ(capacity_of(*wood), 1);
   EXPECT_EQ(wood->exp_number(), 0);
@@ -26,7 +26,7 @@ TEST_F(forest_table, NewForestIsEmptyAndCapacityDoublesWithVariables) {
   EXPECT_EQ(capacity_of(*wood), 8);
 }
 
-TEST(forest_capacity, FollowsTheManagersVariablesAndCopiesKeepIt) {
+TEST(ForestCapacity, FollowsTheManagersVariablesAndCopiesKeepIt) {
   const struct {
     int variables;
     long capacity;
@@ -44,7 +44,7 @@ TEST(forest_capacity, FollowsTheManagersVariablesAndCopiesKeepIt) {
   }
 }
 
-TEST_F(forest_table, DeclaringANameTwiceReturnsTheSameVariable) {
+TEST_F(ForestTable, DeclaringANameTwiceReturnsTheSameVariable) {
   const bdd a = var("a");
   var("b");
   EXPECT_EQ(wood->New_var_last("a"), a);
@@ -54,7 +54,7 @@ TEST_F(forest_table, DeclaringANameTwiceReturnsTheSameVariable) {
   EXPECT_EQ(wood->Nb_bdd_vars(), 3);
 }
 
-TEST_F(forest_table, RegistrationFillsTheSlotIdsAndReaders) {
+TEST_F(ForestTable, RegistrationFillsTheSlotIdsAndReaders) {
   const bdd a = var("a"), b = var("b"), x = var("x");
   Bddexpression* e = equation("ex", x, AND(a, b));
   EXPECT_EQ(wood->Exp_table()[2], e);
@@ -71,7 +71,7 @@ TEST_F(forest_table, RegistrationFillsTheSlotIdsAndReaders) {
   EXPECT_EQ(wood->Exp_table()[2], e);
 }
 
-TEST_F(forest_table, ASecondEquationOfAVariableDisplacesTheFirst) {
+TEST_F(ForestTable, ASecondEquationOfAVariableDisplacesTheFirst) {
   const bdd a = var("a"), b = var("b"), x = var("x");
   Bddexpression* first = equation("first", x, a);
   Bddexpression* second = equation("second", x, b);
@@ -88,7 +88,7 @@ TEST_F(forest_table, ASecondEquationOfAVariableDisplacesTheFirst) {
   EXPECT_EQ(first->wood, wood.get());
 }
 
-TEST_F(forest_table, ADisplacedEquationMayComeBack) {
+TEST_F(ForestTable, ADisplacedEquationMayComeBack) {
   const bdd a = var("a"), x = var("x");
   Bddexpression* first = equation("first", x, a);
   Bddexpression* second = equation("second", x, NOT(a));
@@ -98,7 +98,7 @@ TEST_F(forest_table, ADisplacedEquationMayComeBack) {
   EXPECT_EQ(second->name, "second");
 }
 
-TEST_F(forest_table, AnEquationMovedToAnotherForestIsThatForestsToDelete) {
+TEST_F(ForestTable, AnEquationMovedToAnotherForestIsThatForestsToDelete) {
   const bdd a = var("a"), x = var("x");
   Bddexpression* first = equation("first", x, a);
   equation("second", x, NOT(a));
@@ -113,7 +113,7 @@ TEST_F(forest_table, AnEquationMovedToAnotherForestIsThatForestsToDelete) {
   delete first;
 }
 
-TEST_F(forest_table, RegistrationCoversVariablesCreatedInTheManager) {
+TEST_F(ForestTable, RegistrationCoversVariablesCreatedInTheManager) {
   const bdd a = var("a");
   const bdd y = m->New_var_last("y");
   EXPECT_EQ(wood->Nb_bdd_vars(), 1);
@@ -122,7 +122,7 @@ TEST_F(forest_table, RegistrationCoversVariablesCreatedInTheManager) {
   EXPECT_NE(wood->Exp_table()[1], nullptr);
 }
 
-TEST_F(forest_table, RegistrationRaisesTheLevelToTheDateItself) {
+TEST_F(ForestTable, RegistrationRaisesTheLevelToTheDateItself) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   wood->update_nb_level(2);
   new Bddexpression("x", wood.get(), x, a, 5, 9);
@@ -133,7 +133,7 @@ TEST_F(forest_table, RegistrationRaisesTheLevelToTheDateItself) {
   EXPECT_EQ(wood->Nb_level(), 5);
 }
 
-TEST_F(forest_table, RegistrationErrors) {
+TEST_F(ForestTable, RegistrationErrors) {
   const bdd a = var("a");
   {
     stream_capture err(std::cerr);
@@ -166,7 +166,7 @@ TEST_F(forest_table, RegistrationErrors) {
   EXPECT_EQ(wood->exp_number(), 0);
 }
 
-TEST_F(forest_table, ForgetDeletesOnlyAnUnreadEquation) {
+TEST_F(ForestTable, ForgetDeletesOnlyAnUnreadEquation) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   equation("x", x, a);
   equation("y", y, x);
@@ -182,7 +182,7 @@ TEST_F(forest_table, ForgetDeletesOnlyAnUnreadEquation) {
   EXPECT_EQ(wood->down_dependances(1, 0, none), std::set<long>{});
 }
 
-TEST_F(forest_table, AbsoluteForgetLeavesReadersAndLateDate) {
+TEST_F(ForestTable, AbsoluteForgetLeavesReadersAndLateDate) {
   const bdd a = var("a"), x = var("x");
   equation("x", x, a);
   wood->late_dates[1] = 3;
@@ -198,7 +198,7 @@ TEST_F(forest_table, AbsoluteForgetLeavesReadersAndLateDate) {
             "incoherence sur table des amonts pour la variable 0: calcule: {} trouve{1}\n");
 }
 
-TEST_F(forest_table, ForgetOutsideTheTableWritesTwoLines) {
+TEST_F(ForestTable, ForgetOutsideTheTableWritesTwoLines) {
   var("a");
   for (const long i : {-1L, 1L}) {
     stream_capture err(std::cerr);
@@ -210,7 +210,7 @@ TEST_F(forest_table, ForgetOutsideTheTableWritesTwoLines) {
   }
 }
 
-TEST_F(forest_table, PositionalAccessAndItsErrors) {
+TEST_F(ForestTable, PositionalAccessAndItsErrors) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   Bddexpression* ey = equation("y", y, a);
   Bddexpression* ex = equation("x", x, a);
@@ -226,7 +226,7 @@ TEST_F(forest_table, PositionalAccessAndItsErrors) {
   EXPECT_EQ(wood->exp(0), ey);
 }
 
-TEST_F(forest_table, Lookups) {
+TEST_F(ForestTable, Lookups) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   Bddexpression* ea = equation("first", a, NOT(x));
   Bddexpression* ey = equation("last", y, x);
@@ -250,7 +250,7 @@ TEST_F(forest_table, Lookups) {
   EXPECT_EQ(err.text(), "");
 }
 
-TEST_F(forest_table, LookupErrors) {
+TEST_F(ForestTable, LookupErrors) {
   const bdd a = var("a");
   Bddexpressionwood other;
   const bdd foreign = other.New_var_last("z");
@@ -289,7 +289,7 @@ TEST_F(forest_table, LookupErrors) {
   (void)a;
 }
 
-TEST_F(forest_table, InsertingAVariableRenumbersEverySlot) {
+TEST_F(ForestTable, InsertingAVariableRenumbersEverySlot) {
   const bdd a = var("a"), b = var("b"), x = var("x"), y = var("y");
   Bddexpression* ex = equation("x", x, AND(a, b));
   Bddexpression* ey = equation("y", y, OR(x, a));
@@ -319,7 +319,7 @@ TEST_F(forest_table, InsertingAVariableRenumbersEverySlot) {
   EXPECT_EQ(err.text(), "");
 }
 
-TEST_F(forest_table, InsertionsAfterAndBeforeAVariable) {
+TEST_F(ForestTable, InsertionsAfterAndBeforeAVariable) {
   const bdd a = var("a"), x = var("x");
   Bddexpression* ex = equation("x", x, a);
   wood->New_var_after_by_bdd(a, "after_a");         // a, after_a, x
@@ -334,7 +334,7 @@ TEST_F(forest_table, InsertionsAfterAndBeforeAVariable) {
     EXPECT_EQ(m->Name_var_by_index(i), order[i]);
 }
 
-TEST_F(forest_table, InsertingAnExistingNameChangesNothing) {
+TEST_F(ForestTable, InsertingAnExistingNameChangesNothing) {
   const bdd a = var("a"), x = var("x");
   Bddexpression* ex = equation("x", x, a);
   stream_capture err(std::cerr);
@@ -346,7 +346,7 @@ TEST_F(forest_table, InsertingAnExistingNameChangesNothing) {
   EXPECT_EQ(wood->Nb_bdd_vars(), 2);
 }
 
-TEST_F(forest_table, SetOfUsedVariablesAndRebuildOfTheReadersIndex) {
+TEST_F(ForestTable, SetOfUsedVariablesAndRebuildOfTheReadersIndex) {
   const bdd a = var("a"), b = var("b"), x = var("x"), y = var("y");
   var("unused");
   equation("x", x, a);
@@ -366,7 +366,7 @@ TEST_F(forest_table, SetOfUsedVariablesAndRebuildOfTheReadersIndex) {
   EXPECT_EQ(err.text(), "");
 }
 
-TEST_F(forest_table, CopyWithItsOwnManager) {
+TEST_F(ForestTable, CopyWithItsOwnManager) {
   {
     const bdd a = var("a"), x = var("x"), y = var("y");
     equation("x", x, a)->setUserType(1);
@@ -391,7 +391,7 @@ TEST_F(forest_table, CopyWithItsOwnManager) {
   EXPECT_EQ(copy->down_dependances(0, 0, none), (std::set<long>{1, 2}));
 }
 
-TEST_F(forest_table, CopySharingTheManager) {
+TEST_F(ForestTable, CopySharingTheManager) {
   const bdd a = var("a"), x = var("x");
   equation("x", x, a);
   wood->shared_manager = 1;
@@ -405,7 +405,7 @@ TEST_F(forest_table, CopySharingTheManager) {
   EXPECT_EQ(wood->exp_by_index(1)->right_member, a);
 }
 
-TEST_F(forest_table, CopyOfAForestThatLagsBehindItsManager) {
+TEST_F(ForestTable, CopyOfAForestThatLagsBehindItsManager) {
   const bdd a = var("a"), x = var("x");
   equation("x", x, a);
   m->New_var_last("late1");
@@ -418,7 +418,7 @@ TEST_F(forest_table, CopyOfAForestThatLagsBehindItsManager) {
   EXPECT_EQ(copy.late_dates[3], 0);
 }
 
-TEST_F(forest_table, AssignmentReplacesTheContent) {
+TEST_F(ForestTable, AssignmentReplacesTheContent) {
   const bdd a = var("a"), x = var("x");
   equation("x", x, a);
   Bddexpressionwood target;
@@ -436,7 +436,7 @@ TEST_F(forest_table, AssignmentReplacesTheContent) {
   EXPECT_EQ(target.exp_number(), 1);
 }
 
-TEST(forest_null_source, HoldsNothingAndStaysSafe) {
+TEST(ForestNullSource, HoldsNothingAndStaysSafe) {
   Bddexpressionwood w(static_cast<Bddexpressionwood*>(nullptr));
   EXPECT_EQ(w.my_bdd_manager(), nullptr);
   EXPECT_EQ(w.Nb_bdd_vars(), 0);

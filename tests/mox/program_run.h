@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "tests/mox/child_process.h"
-#include "tests/support/test_files.h"
 #include "tests/mox/window_layout.h"
 #include "tests/mox/x_screen.h"
+#include "tests/support/test_files.h"
 
 namespace mox_test {
 

@@ -9,9 +9,9 @@
 #include "simulator/mox_main.h"
 #include "tests/mox/charts.h"
 #include "tests/mox/child_process.h"
-#include "tests/support/test_files.h"
 #include "tests/support/gui_driver.h"
 #include "tests/support/stream_capture.h"
+#include "tests/support/test_files.h"
 
 namespace mox_test {
 namespace {

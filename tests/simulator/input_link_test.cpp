@@ -9,8 +9,8 @@
 
 #include "simulator/IOshare.h"
 #include "sock_errors.h"
-#include "tests/support/stream_capture.h"
 #include "tcp_peer.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "simulator/input_link.h"
 #include "simulator/output_link.h"
 #include "sock_errors.h"
-#include "tests/support/stream_capture.h"
 #include "tcp_peer.h"
+#include "tests/support/stream_capture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
-#include "utilities/png_file.h"
+#include "examples/png_file.h"
 
 #include <chrono>
 #include <cstdio>
@@ -61,7 +61,6 @@ Image read_window(Fl_Window& window, int x, int y, int w, int h) {
   fl_read_image(image.data.data(), x, y, w, h);
   return image;
 }
-
 
 bool write_png(const std::string& path, const Image& image) {
   return write_png_rgb(path, image.w, image.h, image.data);

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -111,8 +112,17 @@ TEST(Calendar, DayNumbersOutsideTheExactRangeEnd) {
     g_datecomplete(n, &day, &month, &year);
     EXPECT_GE(month, 1) << n;
     EXPECT_LE(month, 12) << n;
-    g_numero_semaine(n);
   }
+  // A year without an exact first day (year 0 and before, or too far for a day number)
+  // counts its weeks from day number -1, one more every seven days, without overflow.
+  EXPECT_EQ(g_numero_semaine(-1), 1);
+  EXPECT_EQ(g_numero_semaine(6), 1);
+  EXPECT_EQ(g_numero_semaine(7), 2);
+  EXPECT_EQ(g_numero_semaine(364), 53);
+  EXPECT_EQ(g_numero_semaine(INT32_MIN + 7) - g_numero_semaine(INT32_MIN), 1);
+  EXPECT_EQ(g_numero_semaine(INT32_MAX) - g_numero_semaine(INT32_MAX - 7), 1);
+  // 1 January of year 1, the first exact day, starts week 1.
+  EXPECT_EQ(g_numero_semaine(365), 1);
 }
 
 TEST(Calendar, WeekNumbers) {
@@ -180,29 +190,53 @@ TEST(Clock, WallClock) {
   EXPECT_LT(now.tv_usec, 1000000);
 }
 
-TEST(Clock, BusyWait) {
-  using std::chrono::steady_clock;
-  const auto start = steady_clock::now();
-  mox::usleep(0);
-  mox::usleep(-5);
-  const auto quick = steady_clock::now();
-  EXPECT_LT(quick - start, std::chrono::milliseconds(100));
+// Processor time and voluntary context switches of the calling thread so far.
+struct thread_usage {
+  std::chrono::microseconds processor;
+  long voluntary_switches;
+};
 
-  rusage before{};
-  getrusage(RUSAGE_SELF, &before);
-  mox::usleep(20000);
-  const auto waited = steady_clock::now() - quick;
-  EXPECT_GE(waited, std::chrono::microseconds(20000));
-  EXPECT_LT(waited, std::chrono::seconds(5));
-  rusage after{};
-  getrusage(RUSAGE_SELF, &after);
-  // The wait keeps the processor busy: no voluntary context switch is needed.
-  EXPECT_LE(after.ru_nvcsw - before.ru_nvcsw, 1);
+thread_usage usage_of_this_thread() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  const auto us = [](const timeval& t) {
+    return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+  };
+  return {us(usage.ru_utime) + us(usage.ru_stime), usage.ru_nvcsw};
 }
 
-// Burns processor time until the user time has advanced by ms milliseconds
-// (bounded by ten seconds of wall time).
-void burn_user_time(int ms) {
+TEST(Clock, BusyWaitOfNoTimeReturnsAtOnce) {
+  // Processor time, not elapsed time: a loaded machine may hold the thread back for any
+  // while, but cannot make a wait that does not happen burn 50 ms of processor time.
+  const thread_usage before = usage_of_this_thread();
+  mox::usleep(0);
+  mox::usleep(-5);
+  EXPECT_LT(usage_of_this_thread().processor - before.processor, std::chrono::milliseconds(50));
+}
+
+TEST(Clock, BusyWaitLastsItsTimeWithoutSleeping) {
+  using std::chrono::steady_clock;
+  // The wait reads the monotonic clock in whole microseconds: it ends less than one
+  // microsecond before the time asked at the soonest, never sooner, whatever the load.
+  // A sleep gives the processor up at least once by itself, a busy wait never does;
+  // something else may, now and then (a page read from disk), so of three waits one at
+  // least must show no voluntary context switch.
+  long fewest_switches = 1000;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto start = steady_clock::now();
+    const thread_usage before = usage_of_this_thread();
+    mox::usleep(20000);
+    const thread_usage after = usage_of_this_thread();
+    EXPECT_GE(steady_clock::now() - start, std::chrono::microseconds(19999));
+    fewest_switches =
+        std::min(fewest_switches, after.voluntary_switches - before.voluntary_switches);
+  }
+  EXPECT_EQ(fewest_switches, 0);
+}
+
+// Burns processor time until the user time has advanced by ms milliseconds; false if ten
+// seconds of elapsed time were not enough.
+bool burn_user_time(int ms) {
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   auto user_ms = [] {
     rusage usage{};
@@ -211,10 +245,12 @@ void burn_user_time(int ms) {
   };
   const int64_t start = user_ms();
   volatile uint64_t sink = 0;
-  while (user_ms() - start < ms && std::chrono::steady_clock::now() < give_up) {
+  while (user_ms() - start < ms) {
+    if (std::chrono::steady_clock::now() >= give_up) return false;
     for (int i = 0; i < 100000; ++i)
       sink = sink + static_cast<uint64_t>(i);
   }
+  return true;
 }
 
 TEST(Stopwatch, Measures) {
@@ -223,11 +259,15 @@ TEST(Stopwatch, Measures) {
   EXPECT_EQ(fresh.resolution(), 1000);
 
   g_chrono watch;
+  // The stopwatch counts the process's user time, which a loaded machine slows down but
+  // never advances: the bounds hold whatever the load.
   watch.Go();
-  burn_user_time(40);
+  ASSERT_TRUE(burn_user_time(40)) << "less than 40 ms of processor time in 10 s";
   const int stopped = watch.Stop();
-  EXPECT_GE(stopped, 35);
+  EXPECT_GE(stopped, 40);
   EXPECT_LT(stopped, 20000);
+  // The processor time of the whole process (user and system) since Go, read on another
+  // clock: at least the user time, to the few milliseconds the two clocks may differ.
   EXPECT_GE(watch.Get(), stopped - 10);
 
   // Two additions in a row each add the time since Go.
@@ -237,7 +277,8 @@ TEST(Stopwatch, Measures) {
   watch.StopAndAdd();
   EXPECT_GE(watch.CumulGet(), 2 * once);
 
-  // Go restarts but keeps what was accumulated.
+  // Go restarts but keeps what was accumulated. Nothing runs between Go and Stop: the
+  // 5 ms cover the whole-millisecond readings.
   watch.Go();
   EXPECT_LE(watch.Stop(), 5);
   EXPECT_GE(watch.CumulGet(), 2 * once);

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "tests/support/stream_capture.h"
 #include "view/parse_visugrafcet.h"
 
 namespace view_test {
@@ -22,9 +23,9 @@ void start_forms() {
 
 std::unique_ptr<visugrafcet> load_chart(const scratch_dir& dir, const std::string& text) {
   const std::string path = dir.write("chart.gt", text);
-  testing::internal::CaptureStderr();
+  mox_test::stream_capture err;
   std::unique_ptr<visugrafcet> view(parse_visugrafcet(path));
-  const std::string messages = testing::internal::GetCapturedStderr();
+  const std::string messages = err.take();
   EXPECT_TRUE(view) << messages;
   return view;
 }

@@ -1,6 +1,6 @@
 // Writing an RGB picture as a PNG file.
-#ifndef MOX_UTILITIES_PNG_FILE_H
-#define MOX_UTILITIES_PNG_FILE_H
+#ifndef MOX_EXAMPLES_PNG_FILE_H
+#define MOX_EXAMPLES_PNG_FILE_H
 
 #include <cstdint>
 #include <string>

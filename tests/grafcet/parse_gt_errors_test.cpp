@@ -116,14 +116,14 @@ const cas_erreur CAS[] = {
      E + "WORD, expecting VIRGULE or ENDASSERTION"},
 };
 
-class erreur_syntaxe : public ::testing::TestWithParam<cas_erreur> {};
+class GtSyntaxError : public ::testing::TestWithParam<cas_erreur> {};
 
-TEST_P(erreur_syntaxe, WritesOneMessageAndAnswers1) {
+TEST_P(GtSyntaxError, WritesOneMessageAndAnswers1) {
   const lecture_gt l = lire_gt(GetParam().texte);
   EXPECT_EQ(l.resultat, 1) << GetParam().point;
   EXPECT_EQ(l.erreurs, GetParam().message + "\n") << GetParam().point;
 }
 
-INSTANTIATE_TEST_SUITE_P(GtReader, erreur_syntaxe, ::testing::ValuesIn(CAS));
+INSTANTIATE_TEST_SUITE_P(GtReader, GtSyntaxError, ::testing::ValuesIn(CAS));
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <list>
 #include <sstream>
+#include <vector>
 
 #include "grafcet/lien_graphique_elem.h"
 #include "grafcet/tpen_etape.h"
@@ -47,49 +48,63 @@ TEST(GtSubLink, DecrementIdentification) {
   EXPECT_EQ(t5.mon_ident(), 5);
 }
 
-TEST(GtSubLink, ToStepPassingAboveTheBarGoesRoundOnTheLeft) {
-  lien_graphique_elem double_barre = elem(0, SENS_TO, 0, {100, 90, 100, 140});
-  double_barre.update_last_y(40, 0);
-  EXPECT_EQ(double_barre.my_line().my_coords(),
-            (std::list<long>{100, 90, 100, 100, 80, 100, 80, 20, 100, 20, 100, 40}));
-  lien_graphique_elem simple = elem(0, SENS_TO, 0, {100, 90, 100, 140});
-  simple.update_last_y(40, 1);
-  EXPECT_EQ(simple.my_line().my_coords(), (std::list<long>{80, 90, 80, 20, 100, 20, 100, 40}));
-  // Back below the bar: a straight route again.
-  double_barre.update_last_y(160, 0);
-  EXPECT_EQ(double_barre.my_line().my_coords(), (std::list<long>{100, 90, 100, 160}));
-}
-
-TEST(GtSubLink, FromStepPassingBelowTheBar) {
-  lien_graphique_elem s = elem(0, SENS_FROM, 0, {100, 90, 100, 40});
-  s.update_last_y(140, 0);
-  EXPECT_EQ(s.my_line().my_coords(),
-            (std::list<long>{100, 90, 100, 80, 80, 80, 80, 160, 100, 160, 100, 140}));
-  lien_graphique_elem simple = elem(0, SENS_FROM, 0, {100, 90, 100, 40});
-  simple.update_last_y(140, 1);
-  EXPECT_EQ(simple.my_line().my_coords(), (std::list<long>{80, 90, 80, 160, 100, 160, 100, 140}));
-  s.update_last_y(20, 0);
-  EXPECT_EQ(s.my_line().my_coords(), (std::list<long>{100, 90, 100, 20}));
-}
-
-TEST(GtSubLink, ElementAtTheBarsHeight) {
-  lien_graphique_elem to = elem(0, SENS_TO, 0, {100, 90, 100, 140});
-  to.update_last_y(90, 1);
-  EXPECT_EQ(to.my_line().my_coords(), (std::list<long>{100, 90, 100, 90}));
-  lien_graphique_elem from = elem(0, SENS_FROM, 0, {100, 90, 100, 40});
-  from.update_last_y(90, 1);
-  EXPECT_EQ(from.my_line().my_coords(), (std::list<long>{80, 90, 80, 110, 100, 110, 100, 90}));
-}
-
-TEST(GtSubLink, FollowingMovesWithinItsSide) {
-  lien_graphique_elem to = elem(0, SENS_TO, 0, {100, 90, 100, 140});
-  to.update_last_y(150, 0);
-  EXPECT_EQ(to.my_line().my_coords(), (std::list<long>{100, 90, 100, 150}));
-  lien_graphique_elem bend =
-      elem(0, SENS_TO, 0, {100, 90, 100, 100, 80, 100, 80, 120, 100, 120, 100, 140});
-  // A bent route whose element is back on its own side is straightened.
-  bend.update_last_y(130, 0);
-  EXPECT_EQ(bend.my_line().my_coords(), (std::list<long>{100, 90, 100, 130}));
+// A sub-link of a bar at height 90 and x 100 whose element moves to height y: a straight
+// route while the element stays on its side of the bar, otherwise a route round on the
+// left (x 80) that turns 20 past the element, with a first leg of 10 from a double bar.
+TEST(GtSubLink, ReRoutingWhenTheElementMoves) {
+  struct move {
+    long y;
+    int simple;
+    std::list<long> route;
+  };
+  const struct {
+    const char* what;
+    int sens;
+    std::list<long> route;
+    std::vector<move> moves;
+  } table[] = {
+      {"to a step, above a double bar and back below",
+       SENS_TO,
+       {100, 90, 100, 140},
+       {{40, 0, {100, 90, 100, 100, 80, 100, 80, 20, 100, 20, 100, 40}},
+        {160, 0, {100, 90, 100, 160}}}},
+      {"to a step, above a simple bar",
+       SENS_TO,
+       {100, 90, 100, 140},
+       {{40, 1, {80, 90, 80, 20, 100, 20, 100, 40}}}},
+      {"from a step, below a double bar and back above",
+       SENS_FROM,
+       {100, 90, 100, 40},
+       {{140, 0, {100, 90, 100, 80, 80, 80, 80, 160, 100, 160, 100, 140}},
+        {20, 0, {100, 90, 100, 20}}}},
+      {"from a step, below a simple bar",
+       SENS_FROM,
+       {100, 90, 100, 40},
+       {{140, 1, {80, 90, 80, 160, 100, 160, 100, 140}}}},
+      {"to a step, at the bar's height",
+       SENS_TO,
+       {100, 90, 100, 140},
+       {{90, 1, {100, 90, 100, 90}}}},
+      {"from a step, at the bar's height",
+       SENS_FROM,
+       {100, 90, 100, 40},
+       {{90, 1, {80, 90, 80, 110, 100, 110, 100, 90}}}},
+      {"to a step, further on its side",
+       SENS_TO,
+       {100, 90, 100, 140},
+       {{150, 0, {100, 90, 100, 150}}}},
+      {"a bent route whose element is back on its own side is straightened",
+       SENS_TO,
+       {100, 90, 100, 100, 80, 100, 80, 120, 100, 120, 100, 140},
+       {{130, 0, {100, 90, 100, 130}}}},
+  };
+  for (const auto& row : table) {
+    lien_graphique_elem e = elem(0, row.sens, 0, row.route);
+    for (const move& m : row.moves) {
+      e.update_last_y(m.y, m.simple);
+      EXPECT_EQ(e.my_line().my_coords(), m.route) << row.what << ", to height " << m.y;
+    }
+  }
 }
 
 TEST(GtSubLink, UnknownDirection) {

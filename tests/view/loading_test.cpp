@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/stream_capture.h"
 #include "tests/view/view_test_support.h"
 #include "view/parse_visugrafcet.h"
 #include "view/visugrafcet.h"
@@ -22,10 +23,10 @@ struct loaded {
 };
 
 loaded load(const std::string& path) {
-  testing::internal::CaptureStderr();
+  mox_test::stream_capture err;
   loaded result;
   result.view.reset(parse_visugrafcet(path));
-  result.messages = testing::internal::GetCapturedStderr();
+  result.messages = err.take();
   return result;
 }
 

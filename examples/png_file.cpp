@@ -1,4 +1,4 @@
-#include "utilities/png_file.h"
+#include "examples/png_file.h"
 
 #include <algorithm>
 #include <array>

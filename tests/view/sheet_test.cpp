@@ -9,6 +9,7 @@
 
 #include "tests/support/pixels.h"
 #include "tests/support/recording_driver.h"
+#include "tests/support/stream_capture.h"
 #include "tests/view/view_test_support.h"
 #include "view/KPL_feuille.h"
 #include "view/visugrafcet.h"
@@ -95,13 +96,13 @@ TEST_F(Sheet, EventDispatch) {
     sheet->active = row.active;
     sheet->view = row.with_view ? &view : nullptr;
     mox_test::RecordingDriver driver;
-    testing::internal::CaptureStderr();
+    mox_test::stream_capture err;
     int answer;
     {
       mox_test::RecordingScope scope(driver);
       answer = sheet->handle(row.event);
     }
-    const std::string error = testing::internal::GetCapturedStderr();
+    const std::string error = err.take();
     const std::string what = "active " + std::to_string(row.active) +
                              (row.with_view ? ", view" : ", no view") + ", event " +
                              std::to_string(row.event);
