@@ -116,15 +116,22 @@ void KPW_afficheur_filtre_impression::block_rules(std::ostream& sink, format f,
   }
 }
 
-void KPW_afficheur_filtre_impression::imprime_postscript(std::ostream& out) {
-  begin_postscript(out);
+void KPW_afficheur_filtre_impression::print_document(std::ostream& out, const steps& format) {
+  (this->*format.begin)(out);
   page_breaker breaker;
   int breaks = 0;
   for (int j = 0; j < line_count; ++j) {
-    if (breaker.opens_page(lines[j])) next_page_postscript(out, ++breaks);
-    postscript(out, lines[j]);
+    if (breaker.opens_page(lines[j])) (this->*format.next_page)(out, ++breaks);
+    (this->*format.line)(out, lines[j]);
   }
-  end_postscript(out);
+  (this->*format.end)(out);
+}
+
+void KPW_afficheur_filtre_impression::imprime_postscript(std::ostream& out) {
+  print_document(out, {&KPW_afficheur_filtre_impression::begin_postscript,
+                       &KPW_afficheur_filtre_impression::postscript,
+                       &KPW_afficheur_filtre_impression::next_page_postscript,
+                       &KPW_afficheur_filtre_impression::end_postscript});
 }
 
 void KPW_afficheur_filtre_impression::begin_postscript(std::ostream& out) {

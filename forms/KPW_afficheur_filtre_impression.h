@@ -51,6 +51,17 @@ class KPW_afficheur_filtre_impression {
  private:
   enum class format { postscript, pdf };
 
+  // The steps of one output format.
+  struct steps {
+    void (KPW_afficheur_filtre_impression::*begin)(std::ostream&);
+    void (KPW_afficheur_filtre_impression::*line)(std::ostream&, const std::string&);
+    void (KPW_afficheur_filtre_impression::*next_page)(std::ostream&, int);
+    void (KPW_afficheur_filtre_impression::*end)(std::ostream&);
+  };
+  // Every line through the steps, with a page break before each line that
+  // opens a page.
+  void print_document(std::ostream& out, const steps& format);
+
   // One line of the document in the given format, written to sink.
   void print_line(std::ostream& sink, format f, const std::string& line);
   void print_fields(std::ostream& sink, format f, const std::string& line);

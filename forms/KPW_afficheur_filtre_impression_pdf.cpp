@@ -23,14 +23,10 @@ void xref_entry(std::ostream& out, long long offset, int generation, char kind) 
 }  // namespace
 
 void KPW_afficheur_filtre_impression::imprime_pdf(std::ostream& out) {
-  begin_pdf(out);
-  page_breaker breaker;
-  int breaks = 0;
-  for (int j = 0; j < line_count; ++j) {
-    if (breaker.opens_page(lines[j])) next_page_pdf(out, ++breaks);
-    pdf(out, lines[j]);
-  }
-  end_pdf(out);
+  print_document(
+      out,
+      {&KPW_afficheur_filtre_impression::begin_pdf, &KPW_afficheur_filtre_impression::pdf,
+       &KPW_afficheur_filtre_impression::next_page_pdf, &KPW_afficheur_filtre_impression::end_pdf});
 }
 
 void KPW_afficheur_filtre_impression::mark_object(std::ostream& out, int number) {

@@ -4,6 +4,7 @@
 // here.
 #include <gtest/gtest.h>
 
+#include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
@@ -108,6 +109,19 @@ GuiStep press_go(KPW_afficheur& viewer) {
   return act([&viewer] { widget_at(viewer, 190, 445)->do_callback(); });
 }
 
+// Waits until the viewer's loop has read (and so acted on) what was pressed:
+// a pressed button stays in the forms queue until then. Two ticks of a
+// script may run in one poll of the loop, so a look right after a press
+// could come too early.
+GuiStep pressed_is_read() {
+  return [] {
+    Fl_Widget* queued = Fl::readqueue();
+    if (!queued) return true;
+    Fl_Widget::default_callback(queued, nullptr);  // back into the queue
+    return false;
+  };
+}
+
 // A viewer keeps its window for its whole life; the test deletes it at the
 // end.
 class test_viewer : public KPW_afficheur {
@@ -142,9 +156,10 @@ TEST_F(Viewer, LayoutInBothLanguages) {
     GuiScript script;
     script.then("viewer up", viewer_up(viewer))
         .then("take the layout", act([&] {
+                // Once drawn, a forms text object has its label inside.
+                ASSERT_TRUE(show_and_wait(*viewer.mon_form()));
                 rows = widget_rows(*viewer.mon_form());
                 parent_active = parent.active();
-                ASSERT_TRUE(show_and_wait(*viewer.mon_form()));
                 save_screenshot(*viewer.mon_form(),
                                 language.english ? "viewer_english" : "viewer_french");
               }))
@@ -190,23 +205,30 @@ TEST_F(Viewer, PagingAndThePageField) {
   script.then("viewer up", viewer_up(viewer))
       .then("first page", take(viewer, seen[0]))
       .then("next page", press("next page"))
+      .then("read", pressed_is_read())
       .then("second page", take(viewer, seen[1]))
       .then("next page on the last", press("next page"))
+      .then("read", pressed_is_read())
       .then("still the second", take(viewer, seen[2]))
       .then("previous page", press("previous page"))
+      .then("read", pressed_is_read())
       .then("first again", take(viewer, seen[3]))
       .then("previous page on the first", press("previous page"))
+      .then("read", pressed_is_read())
       .then("still the first", take(viewer, seen[4]))
       .then("type 2", type_text("2"))
       .then("go", press_go(viewer))
+      .then("read", pressed_is_read())
       .then("went to 2", take(viewer, seen[5]))
       .then("type 1", type_text("1"))
       .then("go", press_go(viewer))
+      .then("read", pressed_is_read())
       .then("went to 1", take(viewer, seen[6]));
   int i = 7;
   for (const char* typed : {"3", "0", "", "x"}) {
     script.then(std::string("type ") + typed, type_text(typed))
         .then("go", press_go(viewer))
+        .then("read", pressed_is_read())
         .then("unchanged", take(viewer, seen[static_cast<size_t>(i++)]));
   }
   script.then("cancel", press("CANCEL"));
@@ -243,7 +265,9 @@ TEST_F(Viewer, AnEmptyDocumentHasOneEmptyPage) {
   script.then("viewer up", viewer_up(viewer))
       .then("look", take(viewer, before))
       .then("next", press("page suivante"))
+      .then("read", pressed_is_read())
       .then("previous", press("page precedente"))
+      .then("read", pressed_is_read())
       .then("look again", take(viewer, after))
       .then("cancel", press("ANNULER"));
   script.start();
