@@ -8,6 +8,7 @@
 #include <FL/forms.H>
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 
 #include "forms/form_end.h"
@@ -105,7 +106,10 @@ void KPW_afficheur::activation(const std::string* lines, int line_count, const s
       } else if (object == text_button) {
         fichier_texte();
       } else if (object == go_button) {
-        page_numero(Stol(page_input->value()) - 1);
+        // The field counts pages from 1; the smallest number has no page
+        // before it.
+        const int32_t typed = Stol(page_input->value());
+        if (typed != INT32_MIN) page_numero(typed - 1);
       }
       if (object == cancel_button || !form->shown()) break;
     }

@@ -200,7 +200,7 @@ TEST_F(Viewer, PagingAndThePageField) {
   test_viewer viewer(&parent, 1);
   const std::vector<std::string> lines = two_pages();
   const std::string prefix = "@f@S12 ";
-  std::vector<Shown> seen(11);
+  std::vector<Shown> seen(12);
   GuiScript script;
   script.then("viewer up", viewer_up(viewer))
       .then("first page", take(viewer, seen[0]))
@@ -225,7 +225,7 @@ TEST_F(Viewer, PagingAndThePageField) {
       .then("read", pressed_is_read())
       .then("went to 1", take(viewer, seen[6]));
   int i = 7;
-  for (const char* typed : {"3", "0", "", "x"}) {
+  for (const char* typed : {"3", "0", "", "x", "-2147483648"}) {
     script.then(std::string("type ") + typed, type_text(typed))
         .then("go", press_go(viewer))
         .then("read", pressed_is_read())
@@ -250,7 +250,7 @@ TEST_F(Viewer, PagingAndThePageField) {
     EXPECT_EQ(seen[k].field, "2") << k;
     EXPECT_EQ(seen[k].lines, second) << k;
   }
-  for (size_t k = 7; k < 11; ++k) {
+  for (size_t k = 7; k < seen.size(); ++k) {
     EXPECT_EQ(seen[k].label, "page 1 / 2    ") << k;  // the field keeps what was typed
     EXPECT_EQ(seen[k].lines, first) << k;
   }
