@@ -2,6 +2,7 @@
 // stream, the trace files it leaves, its status, and the message window it
 // shows, which the test closes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -91,6 +92,30 @@ TEST(MoxStartupFailures, OverlappingInputsAndOutputsEndWithoutWindow) {
                 " --> Found Signal(s): {a,b}\n"
                 "\n"
                 "preparsing of blif file failed ! aborting ...\n");
+  EXPECT_TRUE(file_exists(base + "_mox.log"));
+  EXPECT_EQ(file_text(base + "_mox.log"), "");
+}
+
+// A directory where the chart or the automaton should be is refused before
+// any scanning, with the window and the status of a file that is not there.
+TEST(MoxStartupFailures, ChartThatIsADirectory) {
+  scratch_dir dir;
+  program_run run(dir);
+  const std::string base = write_chart(dir, "ring", nullptr, kRingAutomaton);
+  ASSERT_EQ(mkdir((base + ".gt").c_str(), 0700), 0);
+  EXPECT_EQ(run_to_failure(run, {base}, true), 1);
+  EXPECT_EQ(run.process().err(), "ouverture de " + base + ".gt\nFILE NOT FOUND !\n");
+  EXPECT_EQ(file_text(base + ".gt.log"), "");
+  EXPECT_FALSE(file_exists(base + "_mox.log"));
+}
+
+TEST(MoxStartupFailures, AutomatonThatIsADirectory) {
+  scratch_dir dir;
+  program_run run(dir);
+  const std::string base = write_chart(dir, "ring", kRingChart, nullptr);
+  ASSERT_EQ(mkdir((base + ".blif").c_str(), 0700), 0);
+  EXPECT_EQ(run_to_failure(run, {base}, true), 1);
+  EXPECT_EQ(run.process().err(), "ouverture de " + base + ".gt\n");
   EXPECT_TRUE(file_exists(base + "_mox.log"));
   EXPECT_EQ(file_text(base + "_mox.log"), "");
 }
