@@ -11,7 +11,7 @@ namespace mox_fuzz {
 
 scratch_file::scratch_file(const std::string& name) {
   const char* tmp = std::getenv("TMPDIR");
-  std::string pattern =
+  const std::string pattern =
       std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/mox-fuzz-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
