@@ -10,9 +10,10 @@
 #include "automaton/b_automaton.h"
 
 // Reads the BLIF file at path, writing the second pass's trace to trace.
-// Returns -1 when the file cannot be opened, otherwise what the second pass
-// returned (0 when the file was read). automaton receives the automaton built
-// at ".end", if any (it may exist although a syntax error followed ".end").
+// Returns -1, before any scanning, when the file cannot be opened or read as
+// a file (a directory); otherwise what the second pass returned (0 when the
+// file was read). automaton receives the automaton built at ".end", if any
+// (it may exist although a syntax error followed ".end").
 // The reader's fatal conditions end the process as the reader does.
 int blif_load(const std::string& path, std::ostream& trace,
               std::unique_ptr<b_automaton>& automaton);

@@ -12,6 +12,7 @@
 #include "automaton/class_equation_blif.h"
 #include "automaton/parse_blif.tab.hh"
 #include "equations/Bddexpression.h"
+#include "utilities/input_file.h"
 #include "utilities/list_helpers.h"
 
 class_blif_parser* pblif_parser = nullptr;
@@ -47,8 +48,8 @@ int class_blif_parser::preparse(const char* path) {
   delete[] initial_values;
   initial_values = nullptr;
 
-  std::ifstream in(path);
-  if (!in) {
+  std::ifstream in;
+  if (!open_input_file(in, path)) {
     std::cerr << "preparsing: cannot open file " << path << std::endl;
     return 1;
   }

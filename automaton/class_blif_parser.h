@@ -33,9 +33,9 @@ class class_blif_parser {
   class_blif_parser& operator=(const class_blif_parser&) = delete;
 
   // First pass over the file at path. Returns 1; preparse_ok tells whether
-  // declarations were built (0 when the file cannot be opened, when inputs
-  // and outputs share a name, or when a latch output is also an input, an
-  // output or another latch's output).
+  // declarations were built (0 when the file cannot be opened or read as a
+  // file, when inputs and outputs share a name, or when a latch output is
+  // also an input, an output or another latch's output).
   int preparse(const char* path);
   // Second pass with the given trace stream and flag (the trace is written
   // when the flag is 1). 0 when the file was read and result holds the

@@ -7,13 +7,15 @@
 #include "grafcet/class_gt_parser.h"
 #include "grafcet/gt_lexer.h"
 #include "grafcet/gt_norm.h"
+#include "utilities/input_file.h"
 #include "view/visugrafcet.h"
 
 visugrafcet* parse_visugrafcet(const std::string& path) {
   std::cerr << "ouverture de " << path << std::endl;
-  std::ifstream chart(path);
+  std::ifstream chart;
+  const bool readable = open_input_file(chart, path);
   std::ofstream trace(path + ".log", std::ios::out | std::ios::trunc);
-  if (!chart.is_open()) {
+  if (!readable) {
     std::cerr << "FILE NOT FOUND !" << std::endl;
     return nullptr;
   }

@@ -1,9 +1,12 @@
 // The second pass of the BLIF reader: its trace, its syntax-error messages,
 // how covers become functions, and the numbering of what it declares.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "automaton/b_autom_dec.h"
@@ -13,6 +16,8 @@
 #include "automaton/class_blif_parser.h"
 #include "bdd/bddpp.h"
 #include "tests/automaton/blif_test_support.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -361,6 +366,27 @@ TEST(BlifReader, UnopenableFileIsAFailedFirstPass) {
   EXPECT_EQ(reader.preparse_ok, 0);
   EXPECT_EQ(reader.declarations, nullptr);
   EXPECT_NE(errors.text().find("cannot open"), std::string::npos);
+}
+
+// A directory opens as a stream but cannot be read: both passes refuse it
+// before the scanner starts.
+TEST(BlifReader, DirectoryIsRefusedBeforeAnyScanning) {
+  const mox_test::scratch_dir dir;
+  const std::string path = dir / "automaton.blif";
+  ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+  mox_test::stream_capture errors;
+  class_blif_parser reader;
+  EXPECT_EQ(reader.preparse(path.c_str()), 1);
+  EXPECT_EQ(reader.preparse_ok, 0);
+  EXPECT_EQ(reader.declarations, nullptr);
+  EXPECT_EQ(errors.take(), "preparsing: cannot open file " + path + "\n");
+
+  std::ostringstream trace;
+  std::unique_ptr<b_automaton> automaton;
+  EXPECT_EQ(blif_load(path, trace, automaton), -1);
+  EXPECT_EQ(automaton, nullptr);
+  EXPECT_EQ(trace.str(), "");
+  EXPECT_EQ(errors.take(), "");
 }
 
 TEST(BlifReader, NamesAreNumberedByGroupThenByteOrder) {

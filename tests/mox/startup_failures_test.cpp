@@ -2,6 +2,7 @@
 // stream, the trace files it leaves, its status, and the message window it
 // shows, which the test closes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -29,15 +30,23 @@ int run_to_failure(program_run& run, const std::vector<std::string>& args, bool 
   return run.wait_end();
 }
 
-TEST(MoxStartupFailures, MissingChart) {
-  scratch_dir dir;
-  program_run run(dir);
-  const std::string base = dir / "none";
-  EXPECT_EQ(run_to_failure(run, {base, "-h"}, true), 1);
-  EXPECT_EQ(run.process().err(), "ouverture de " + base + ".gt\nFILE NOT FOUND !\n");
-  EXPECT_EQ(file_text(base + ".gt.log"), "");
-  EXPECT_TRUE(file_exists(base + ".gt.log"));
-  EXPECT_FALSE(file_exists(base + "_mox.log"));
+// A directory where a file should be opens but cannot be read: it is
+// refused before any scanning, as a file that is not there.
+const bool kDirectoryInstead[] = {false, true};
+
+TEST(MoxStartupFailures, ChartMissingOrADirectory) {
+  for (const bool directory : kDirectoryInstead) {
+    SCOPED_TRACE(directory ? "a directory" : "no file");
+    scratch_dir dir;
+    program_run run(dir);
+    const std::string base = dir / "none";
+    if (directory) ASSERT_EQ(mkdir((base + ".gt").c_str(), 0700), 0);
+    EXPECT_EQ(run_to_failure(run, {base, "-h"}, true), 1);
+    EXPECT_EQ(run.process().err(), "ouverture de " + base + ".gt\nFILE NOT FOUND !\n");
+    EXPECT_EQ(file_text(base + ".gt.log"), "");
+    EXPECT_TRUE(file_exists(base + ".gt.log"));
+    EXPECT_FALSE(file_exists(base + "_mox.log"));
+  }
 }
 
 TEST(MoxStartupFailures, UnparsableChart) {
@@ -53,15 +62,19 @@ TEST(MoxStartupFailures, UnparsableChart) {
   EXPECT_FALSE(file_exists(base + "_mox.log"));
 }
 
-TEST(MoxStartupFailures, MissingAutomaton) {
-  scratch_dir dir;
-  program_run run(dir);
-  const std::string base = write_chart(dir, "ring", kRingChart, nullptr);
-  EXPECT_EQ(run_to_failure(run, {base}, true), 1);
-  EXPECT_EQ(run.process().err(), "ouverture de " + base + ".gt\n");
-  EXPECT_NE(file_text(base + ".gt.log"), "");
-  EXPECT_TRUE(file_exists(base + "_mox.log"));
-  EXPECT_EQ(file_text(base + "_mox.log"), "");
+TEST(MoxStartupFailures, AutomatonMissingOrADirectory) {
+  for (const bool directory : kDirectoryInstead) {
+    SCOPED_TRACE(directory ? "a directory" : "no file");
+    scratch_dir dir;
+    program_run run(dir);
+    const std::string base = write_chart(dir, "ring", kRingChart, nullptr);
+    if (directory) ASSERT_EQ(mkdir((base + ".blif").c_str(), 0700), 0);
+    EXPECT_EQ(run_to_failure(run, {base}, true), 1);
+    EXPECT_EQ(run.process().err(), "ouverture de " + base + ".gt\n");
+    EXPECT_NE(file_text(base + ".gt.log"), "");
+    EXPECT_TRUE(file_exists(base + "_mox.log"));
+    EXPECT_EQ(file_text(base + "_mox.log"), "");
+  }
 }
 
 TEST(MoxStartupFailures, AutomatonSyntaxError) {

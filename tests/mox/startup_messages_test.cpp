@@ -1,6 +1,7 @@
 // The message windows of the start-up, their exact texts read in the
 // windows themselves, with the start-up run in this process.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -78,6 +79,21 @@ TEST(MoxStartupMessages, AnAutomatonThatDoesNotParse) {
   ASSERT_GE(text.size(), told.size()) << text;
   EXPECT_EQ(text.substr(text.size() - told.size()), told) << text;
   EXPECT_NE(file_text(base + "_mox.log"), "");
+}
+
+TEST(MoxStartupMessages, DirectoriesAreToldAsUnreadableChartAndMissingAutomaton) {
+  scratch_dir dir;
+  const std::string chart_base = write_chart(dir, "chart_dir", nullptr, kRingAutomaton);
+  ASSERT_EQ(mkdir((chart_base + ".gt").c_str(), 0700), 0);
+  const std::string blif_base = write_chart(dir, "blif_dir", kRingChart, nullptr);
+  ASSERT_EQ(mkdir((blif_base + ".blif").c_str(), 0700), 0);
+  stream_capture err(std::cerr);
+  EXPECT_EQ(start_with_message({"mox", chart_base},
+                               "file " + chart_base + ".gt not found ! \n or unreadable ..."),
+            1);
+  EXPECT_EQ(start_with_message({"mox", blif_base}, "file " + blif_base + ".blif not found !"), 1);
+  EXPECT_EQ(err.take(), "ouverture de " + chart_base + ".gt\nFILE NOT FOUND !\nouverture de " +
+                            blif_base + ".gt\n");
 }
 
 // The file selector, run by itself.

@@ -1,5 +1,6 @@
 // Loading a chart file into a view: messages, trace file and the view's state.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <memory>
@@ -40,6 +41,19 @@ TEST(Loading, MissingFile) {
   const std::string path = dir.path() + "/absent.gt";
   // A trace left by an earlier run is emptied.
   dir.write("absent.gt.log", "old trace\n");
+  const loaded result = load(path);
+  EXPECT_EQ(result.view, nullptr);
+  EXPECT_EQ(result.messages, "ouverture de " + path + "\nFILE NOT FOUND !\n");
+  EXPECT_EQ(file_text(path + ".log"), "");
+  EXPECT_TRUE(std::ifstream(path + ".log").good());
+}
+
+// A directory opens as a stream but cannot be read: it is refused before
+// the scanner starts, as a file that is not there.
+TEST(Loading, DirectoryIsRefusedLikeAMissingFile) {
+  const scratch_dir dir;
+  const std::string path = dir.path() + "/folder.gt";
+  ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
   const loaded result = load(path);
   EXPECT_EQ(result.view, nullptr);
   EXPECT_EQ(result.messages, "ouverture de " + path + "\nFILE NOT FOUND !\n");
