@@ -43,7 +43,7 @@ random_automaton::random_automaton(int state_variables, int inputs, int actions,
   moore_action = static_cast<int>(random() % static_cast<unsigned>(m));
 }
 
-std::unique_ptr<FBA> random_automaton::build() const {
+std::unique_ptr<FBA> random_automaton::build(bool observe_state) const {
   std::list<FSM_input> inputs;
   for (int j = 0; j < k; ++j)
     inputs.emplace_back(FSM_bool, "i" + std::to_string(j));
@@ -52,7 +52,11 @@ std::unique_ptr<FBA> random_automaton::build() const {
     actions.push_back("act" + std::to_string(a));
   for (int i = 0; i < n; ++i)
     states.push_back("s" + std::to_string(i));
+  for (int i = 0; observe_state && i < n; ++i)
+    actions.push_back("o" + std::to_string(i));
   auto a = std::make_unique<FBA>("rnd", initially_true, inputs, actions, states);
+  for (int i = 0; observe_state && i < n; ++i)
+    a->add_post_evolution(i, m + i, a->get_manager()->Bdd_one());
   for (const rule& r : rules)
     a->add_evolution(r.from, r.to, r.actions, r.inputs_true, r.inputs_false);
   a->add_post_evolution(post_variable, post_action,

@@ -36,7 +36,10 @@ class random_automaton {
  public:
   random_automaton(int state_variables, int inputs, int actions, unsigned seed);
 
-  std::unique_ptr<FBA> build() const;
+  // With observe_state, n more actions o0… follow the others, o_i emitted
+  // when state variable i is 1 in the next state: a program whose state is
+  // hidden then shows it.
+  std::unique_ptr<FBA> build(bool observe_state = false) const;
 
   // The initial state code.
   int initial_code() const;
