@@ -136,16 +136,7 @@ std::string nesting_fault(const std::string& text) {
 
 TEST(FbaEsterel, StatementsNest) {
   EXPECT_EQ(nesting_fault("module m:\n  [\n  loop\n  end module\n"), "unmatched:   end module");
-  std::vector<std::unique_ptr<FBA>> automata;
-  automata.push_back(fba_test::door());
-  for (const unsigned seed : {1u, 2u, 3u})
-    automata.push_back(fba_test::random_automaton(3, 4, 3, seed).build());
-  automata.push_back(std::make_unique<FBA>("bare", std::set<int>{}, std::list<FSM_input>{},
-                                           std::list<std::string>{}, std::list<std::string>{}));
-  automata.push_back(std::make_unique<FBA>("acts", std::set<int>{}, std::list<FSM_input>{},
-                                           std::list<std::string>{"a"}, std::list<std::string>{}));
-  automata.back()->add_Moore_action(0, 0, automata.back()->get_manager()->Bdd_one());
-  for (const auto& a : automata) {
+  for (const auto& a : fba_test::assorted()) {
     for (const int type : {0, 1, 2}) {
       const std::string text = esterel_text(*a, type);
       EXPECT_EQ(nesting_fault(text), "") << text;

@@ -167,12 +167,8 @@ TEST(FbaLatex, NoEmptyList) {
 
 TEST(FbaLatex, PdflatexCompilesEveryDocument) {
   if (!mox_test::on_path("pdflatex")) GTEST_SKIP() << "pdflatex is not installed";
-  std::vector<std::unique_ptr<FBA>> automata;
-  automata.push_back(fba_test::door());
+  std::vector<std::unique_ptr<FBA>> automata = fba_test::assorted();
   automata.push_back(underscores());
-  automata.push_back(fba_test::random_automaton(3, 4, 3, 5u).build());
-  automata.push_back(std::make_unique<FBA>("bare", std::set<int>{}, std::list<FSM_input>{},
-                                           std::list<std::string>{}, std::list<std::string>{}));
   for (const auto& a : automata) {
     mox_test::scratch_dir dir;
     const std::string tex = dir.write("doc.tex", latex_text(*a, 1));

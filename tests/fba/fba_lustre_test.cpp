@@ -139,15 +139,7 @@ std::string definition_fault(const std::string& text) {
 }
 
 TEST(FbaLustre, EveryVariableDefinedOnce) {
-  std::vector<std::unique_ptr<FBA>> automata;
-  automata.push_back(fba_test::door());
-  for (const unsigned seed : {1u, 2u, 3u})
-    automata.push_back(fba_test::random_automaton(3, 4, 3, seed).build());
-  automata.push_back(std::make_unique<FBA>("bare", std::set<int>{}, std::list<FSM_input>{},
-                                           std::list<std::string>{}, std::list<std::string>{}));
-  automata.push_back(std::make_unique<FBA>("states", std::set<int>{0}, std::list<FSM_input>{},
-                                           std::list<std::string>{}, std::list<std::string>{"v"}));
-  for (const auto& a : automata) {
+  for (const auto& a : fba_test::assorted()) {
     const std::string text = lustre_text(*a, 1);
     EXPECT_EQ(definition_fault(text), "") << text;
   }

@@ -213,14 +213,12 @@ TEST(FbaSc6, EveryNetlistNumbersItsNets) {
             "out of order: 2: b");
   EXPECT_EQ(numbering_fault("\nnets: 1\nregisters: 0\nsignals: 0\n\n0: a\n and: (!0 4)\nend:\n"),
             "bad reference:  and: (!0 4)");
-  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+  for (const auto& a : fba_test::assorted()) {
     for (const int type : {0, 1, 2}) {
-      const auto a = fba_test::random_automaton(3, 4, 3, seed).build();
       const std::string text = sc_text(*a, type);
       EXPECT_EQ(numbering_fault(text), "") << text;
     }
   }
-  EXPECT_EQ(numbering_fault(sc_text(*fba_test::door())), "");
 }
 
 }  // namespace

@@ -14,6 +14,21 @@ std::unique_ptr<FBA> door() {
   return a;
 }
 
+std::vector<std::unique_ptr<FBA>> assorted() {
+  std::vector<std::unique_ptr<FBA>> automata;
+  automata.push_back(door());
+  for (const unsigned seed : {1u, 2u, 3u})
+    automata.push_back(random_automaton(3, 4, 3, seed).build());
+  automata.push_back(std::make_unique<FBA>("bare", std::set<int>{}, std::list<FSM_input>{},
+                                           std::list<std::string>{}, std::list<std::string>{}));
+  automata.push_back(std::make_unique<FBA>("acts", std::set<int>{}, std::list<FSM_input>{},
+                                           std::list<std::string>{"a"}, std::list<std::string>{}));
+  automata.back()->add_Moore_action(0, 0, automata.back()->get_manager()->Bdd_one());
+  automata.push_back(std::make_unique<FBA>("states", std::set<int>{0}, std::list<FSM_input>{},
+                                           std::list<std::string>{}, std::list<std::string>{"v"}));
+  return automata;
+}
+
 random_automaton::random_automaton(int state_variables, int inputs, int actions, unsigned seed)
     : n(state_variables), k(inputs), m(actions) {
   std::mt19937 random(seed);

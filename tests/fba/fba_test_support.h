@@ -22,6 +22,11 @@ namespace fba_test {
 //   lamp whenever busy is 1 in the next state.
 std::unique_ptr<FBA> door();
 
+// Automata of every shape, for the checks that every text must pass:
+// door, three random automata, one with nothing at all, one with only a
+// constant action, one with only a state variable.
+std::vector<std::unique_ptr<FBA>> assorted();
+
 // One transition of a random automaton, between sets of true variables.
 struct rule {
   std::set<int> from, to, actions, inputs_true, inputs_false;
