@@ -155,18 +155,20 @@ void ghdl_elaborate(const mox_test::scratch_dir& dir, const std::vector<std::str
 
 TEST(FbaVhdl, GhdlAcceptsEveryForm) {
   if (!mox_test::on_path("ghdl")) GTEST_SKIP() << "ghdl is not installed";
-  const auto door = fba_test::door();
-  const FBA bare("bare", {}, {}, {}, {});
-  const FBA in("inputs_only", {}, {FSM_input(FSM_bool, "go")}, {}, {});
-  const auto rnd = fba_test::random_automaton(3, 4, 3, 7u).build();
-  const std::vector<std::pair<const FBA*, std::string>> units = {
-      {door.get(), "door"}, {&bare, "bare"}, {&in, "inputs_only"}, {rnd.get(), "rnd"}};
-  for (const auto& [a, top] : units) {
+  std::vector<std::unique_ptr<FBA>> automata = fba_test::assorted();
+  automata.push_back(std::make_unique<FBA>("inputs_only", std::set<int>{},
+                                           std::list<FSM_input>{FSM_input(FSM_bool, "go")},
+                                           std::list<std::string>{}, std::list<std::string>{}));
+  for (const auto& a : automata) {
     for (const int std_logic : {0, 1}) {
       for (const bool chart : {false, true}) {
+        const std::string text =
+            chart ? grafcet_text(*a, std_logic, 1) : vhdl_text(*a, std_logic, 1);
+        const size_t entity = text.find("\nentity ") + 8;
+        const std::string top = text.substr(entity, text.find(" is\n", entity) - entity);
         SCOPED_TRACE(top + (chart ? " chart" : " general") + (std_logic ? " std_logic" : " bit"));
         mox_test::scratch_dir dir;
-        dir.write("unit.vhd", chart ? grafcet_text(*a, std_logic, 1) : vhdl_text(*a, std_logic, 1));
+        dir.write("unit.vhd", text);
         ghdl_elaborate(dir, {"unit.vhd"}, top, std_logic != 0);
       }
     }
