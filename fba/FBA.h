@@ -135,11 +135,15 @@ class FBA {
   void VHDL_grafcet_put(std::ostream& os, int std_logic, int type) const;
   // Esterel module (FBA_esterel.cpp), driven by the forcing tables
   // themselves; the module my_pre that it runs is supplied by the user.
+  // Without state variables it declares no local signals.
   void ESTEREL_put(std::ostream& os, int type) const;
-  // Lustre node and QX Mealy machine (FBA_lustre.cpp).
+  // Lustre node and QX Mealy machine (FBA_lustre.cpp). The node returns the
+  // actions; without any it returns its state variables, and without either
+  // a constant true output named "alive" (plus "_" until no input is).
   void LUSTRE_put(std::ostream& os, int type) const;
   void QX_put(std::ostream& os, int type) const;
-  // sc6 netlist (FBA_sc6.cpp).
+  // sc6 netlist (FBA_sc6.cpp). A constant next value drives its register
+  // with "$0" or "$1".
   void SC_put(std::ostream& os, int type) const;
   // The functions that become nets of the netlist, each once, every one
   // after its sub-functions (then side first); constants are left out.
@@ -147,6 +151,7 @@ class FBA {
   // The names of the manager's variables in order.
   std::vector<std::string> my_table_bdd_nom_termes() const;
   // LaTeX document and plain documentation text, in French (FBA_latex.cpp).
+  // Every name in the document has its underscores escaped.
   void LATEX_put(std::ostream& os, int type) const;
   void DOC_put(std::ostream& os, int type) const;
 
