@@ -206,3 +206,7 @@ std::string FBA::next_name(int i) const {
 bdd FBA::next_function(int i, int type) const {
   return manager->Bdd_simplify3(force1[i], force0[i], type);
 }
+
+void FBA::write_plain_sop(std::ostream& os, const bdd& f, int type) const {
+  manager->Print_sop(" or ", " and ", "not ", "", os, f, type);
+}

@@ -19,11 +19,33 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "bdd/bddpp.h"
 #include "fba/FBA_transition.h"
 #include "fba/FSM_input.h"
+
+// The functions of an automaton that become nets, in the order they were
+// added, each once.
+struct FBA_net_table {
+  // Position of f, -1 when absent.
+  int position(const bdd& f) const;
+  bool add(const bdd& f);  // false when f is already there
+
+  std::vector<bdd> entries;
+
+ private:
+  struct key_hash {
+    std::size_t operator()(const std::pair<const bdd_node*, int>& k) const {
+      return std::hash<const bdd_node*>()(k.first) ^ static_cast<std::size_t>(k.second + 1);
+    }
+  };
+  // (root, link) of each entry; one manager's handles are equal exactly when
+  // these are.
+  std::unordered_map<std::pair<const bdd_node*, int>, int, key_hash> positions;
+};
 
 class FBA {
  public:
@@ -95,6 +117,43 @@ class FBA {
   void CSHARP_put(std::ostream& os, int type) const;
   // BAC text (FBA_bac.cpp).
   void BAC_put(std::ostream& os, int type) const;
+  // Scenario file (FBA_scenario.cpp) of nstates states numbered by their
+  // state code; awaited, trigger_inputs and trigger_outputs hold one element
+  // per state. The three actions are read as START, SUCCESS and FAILURE. The
+  // unnamed arguments are not read. Refused before anything is written, with
+  // a message and false, when nstates is negative or over 2^n, when the
+  // arrays are missing, or when the automaton has not exactly three actions.
+  bool SCENARIO_put(std::ostream& os, int nstates, std::set<int>*, std::set<int>*,
+                    const std::set<std::set<int>>* awaited, const std::set<int>* trigger_inputs,
+                    const std::set<int>* trigger_outputs, int*, int type) const;
+  // VHDL design units (FBA_vhdl.cpp): std_logic non-zero selects std_logic
+  // and the IEEE library, zero the type bit. The general machine samples its
+  // prefixed inputs on the rising clock edge and updates outputs and state on
+  // the falling one; the chart variant updates them on the rising edge and
+  // resets to the state reached by the first step out of the initial one.
+  void VHDL_put(std::ostream& os, int std_logic, int type) const;
+  void VHDL_grafcet_put(std::ostream& os, int std_logic, int type) const;
+  // Esterel module (FBA_esterel.cpp), driven by the forcing tables
+  // themselves; the module my_pre that it runs is supplied by the user.
+  // Without state variables it declares no local signals.
+  void ESTEREL_put(std::ostream& os, int type) const;
+  // Lustre node and QX Mealy machine (FBA_lustre.cpp). The node returns the
+  // actions; without any it returns its state variables, and without either
+  // a constant true output named "alive" (plus "_" until no input is).
+  void LUSTRE_put(std::ostream& os, int type) const;
+  void QX_put(std::ostream& os, int type) const;
+  // sc6 netlist (FBA_sc6.cpp). A constant next value drives its register
+  // with "$0" or "$1".
+  void SC_put(std::ostream& os, int type) const;
+  // The functions that become nets of the netlist, each once, every one
+  // after its sub-functions (then side first); constants are left out.
+  void enumeration_bdd(FBA_net_table& table, const bdd& f) const;
+  // The names of the manager's variables in order.
+  std::vector<std::string> my_table_bdd_nom_termes() const;
+  // LaTeX document and plain documentation text, in French (FBA_latex.cpp).
+  // Every name in the document has its underscores escaped.
+  void LATEX_put(std::ostream& os, int type) const;
+  void DOC_put(std::ostream& os, int type) const;
 
   friend std::ostream& operator<<(std::ostream& os, const FBA& a);
 
@@ -106,6 +165,17 @@ class FBA {
   // The next-state function of state variable i: the rising condition
   // widened against the falling one, with the cover type.
   bdd next_function(int i, int type) const;
+  // f as products joined by " or " of literals joined by " and ", "not "
+  // before a negated variable, with the cover type.
+  void write_plain_sop(std::ostream& os, const bdd& f, int type) const;
+  // The end of both VHDL units: the state register loaded from the next
+  // values, the end of the process, and the next values (FBA_vhdl.cpp).
+  void write_register_and_next_values(std::ostream& os, int type) const;
+  // The next values' and the actions' equations of the Lustre and QX texts,
+  // each followed by an empty line, constants in the given words
+  // (FBA_lustre.cpp).
+  void write_equations(std::ostream& os, int type, const char* false_word,
+                       const char* true_word) const;
 
   // ---- Feeding (FBA.cpp) ----
   void or_into(bdd& entry, const bdd& f) const;
@@ -132,5 +202,18 @@ class FBA {
 // The automaton's name, inputs, variables, actions, initial state and
 // tables, in French words.
 std::ostream& operator<<(std::ostream& os, const FBA& a);
+
+// The rows of one state in a scenario file, without their line end: the
+// Awaited row "s: " then "{" each element followed by " " "} " per set; the
+// Trigger row "s: " then "{x} " per x of first and "{k + y} " per y of
+// second.
+// A condition as an Esterel signal expression: "not tick" for constant
+// false, "tick" for constant true, otherwise products joined by " or " of
+// literals joined by " and ", "not " before a negated variable.
+std::string local_FSM_bddtoexpesterel(bddpp_manager* manager, const bdd& f, int type);
+
+void fbamrsetsetput(std::ostream& os, long s, const std::set<std::set<int>>& sets);
+void fbamrsetput(std::ostream& os, long s, long k, const std::set<int>& first,
+                 const std::set<int>& second);
 
 #endif

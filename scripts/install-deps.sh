@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-apps
   clang clang-format libclang-rt-14-dev
   mono-mcs ghdl libsystemc-dev texlive-latex-base poppler-utils
+  texlive-latex-recommended texlive-fonts-recommended texlive-lang-french
 )
 
 missing=()

@@ -14,6 +14,21 @@ std::unique_ptr<FBA> door() {
   return a;
 }
 
+std::vector<std::unique_ptr<FBA>> assorted() {
+  std::vector<std::unique_ptr<FBA>> automata;
+  automata.push_back(door());
+  for (const unsigned seed : {1u, 2u, 3u})
+    automata.push_back(random_automaton(3, 4, 3, seed).build());
+  automata.push_back(std::make_unique<FBA>("bare", std::set<int>{}, std::list<FSM_input>{},
+                                           std::list<std::string>{}, std::list<std::string>{}));
+  automata.push_back(std::make_unique<FBA>("acts", std::set<int>{}, std::list<FSM_input>{},
+                                           std::list<std::string>{"a"}, std::list<std::string>{}));
+  automata.back()->add_Moore_action(0, 0, automata.back()->get_manager()->Bdd_one());
+  automata.push_back(std::make_unique<FBA>("states", std::set<int>{0}, std::list<FSM_input>{},
+                                           std::list<std::string>{}, std::list<std::string>{"v"}));
+  return automata;
+}
+
 random_automaton::random_automaton(int state_variables, int inputs, int actions, unsigned seed)
     : n(state_variables), k(inputs), m(actions) {
   std::mt19937 random(seed);
@@ -43,7 +58,7 @@ random_automaton::random_automaton(int state_variables, int inputs, int actions,
   moore_action = static_cast<int>(random() % static_cast<unsigned>(m));
 }
 
-std::unique_ptr<FBA> random_automaton::build() const {
+std::unique_ptr<FBA> random_automaton::build(bool observe_state) const {
   std::list<FSM_input> inputs;
   for (int j = 0; j < k; ++j)
     inputs.emplace_back(FSM_bool, "i" + std::to_string(j));
@@ -52,7 +67,11 @@ std::unique_ptr<FBA> random_automaton::build() const {
     actions.push_back("act" + std::to_string(a));
   for (int i = 0; i < n; ++i)
     states.push_back("s" + std::to_string(i));
+  for (int i = 0; observe_state && i < n; ++i)
+    actions.push_back("o" + std::to_string(i));
   auto a = std::make_unique<FBA>("rnd", initially_true, inputs, actions, states);
+  for (int i = 0; observe_state && i < n; ++i)
+    a->add_post_evolution(i, m + i, a->get_manager()->Bdd_one());
   for (const rule& r : rules)
     a->add_evolution(r.from, r.to, r.actions, r.inputs_true, r.inputs_false);
   a->add_post_evolution(post_variable, post_action,

@@ -22,6 +22,11 @@ namespace fba_test {
 //   lamp whenever busy is 1 in the next state.
 std::unique_ptr<FBA> door();
 
+// Automata of every shape, for the checks that every text must pass:
+// door, three random automata, one with nothing at all, one with only a
+// constant action, one with only a state variable.
+std::vector<std::unique_ptr<FBA>> assorted();
+
 // One transition of a random automaton, between sets of true variables.
 struct rule {
   std::set<int> from, to, actions, inputs_true, inputs_false;
@@ -36,7 +41,10 @@ class random_automaton {
  public:
   random_automaton(int state_variables, int inputs, int actions, unsigned seed);
 
-  std::unique_ptr<FBA> build() const;
+  // With observe_state, n more actions o0… follow the others, o_i emitted
+  // when state variable i is 1 in the next state: a program whose state is
+  // hidden then shows it.
+  std::unique_ptr<FBA> build(bool observe_state = false) const;
 
   // The initial state code.
   int initial_code() const;
