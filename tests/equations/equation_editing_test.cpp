@@ -5,9 +5,9 @@
 
 #include "equations_test_support.h"
 
-using equation_editing = forest_test;
+using EquationEditing = forest_test;
 
-TEST(equation_editing_detached, SettersFillADetachedEquation) {
+TEST(EquationEditingDetached, SettersFillADetachedEquation) {
   bddpp_manager m;
   {
     const bdd a = m.New_var_last("a"), b = m.New_var_last("b"), x = m.New_var_last("x");
@@ -23,7 +23,7 @@ TEST(equation_editing_detached, SettersFillADetachedEquation) {
   }
 }
 
-TEST(equation_editing_detached, OperationsThatNeedAForestReportAndChangeNothing) {
+TEST(EquationEditingDetached, OperationsThatNeedAForestReportAndChangeNothing) {
   bddpp_manager m;
   {
     const bdd a = m.New_var_last("a");
@@ -53,7 +53,7 @@ TEST(equation_editing_detached, OperationsThatNeedAForestReportAndChangeNothing)
   }
 }
 
-TEST_F(equation_editing, DetachedSettersRefuseAnEquationOfAForest) {
+TEST_F(EquationEditing, DetachedSettersRefuseAnEquationOfAForest) {
   const bdd a = var("a"), x = var("x");
   Bddexpression* e = equation("x", x, a);
   stream_capture err(std::cerr);
@@ -69,7 +69,7 @@ TEST_F(equation_editing, DetachedSettersRefuseAnEquationOfAForest) {
   EXPECT_EQ(e->right_member, a);
 }
 
-TEST_F(equation_editing, ReplacingTheRightMemberMovesTheReaders) {
+TEST_F(EquationEditing, ReplacingTheRightMemberMovesTheReaders) {
   const bdd a = var("a"), b = var("b"), c = var("c"), x = var("x"), y = var("y");
   Bddexpression* ex = equation("x", x, AND(a, b));
   equation("y", y, x);
@@ -94,7 +94,7 @@ TEST_F(equation_editing, ReplacingTheRightMemberMovesTheReaders) {
   EXPECT_EQ(err.text(), "");
 }
 
-TEST_F(equation_editing, AnAbstractEquationBecomesOrdinary) {
+TEST_F(EquationEditing, AnAbstractEquationBecomesOrdinary) {
   const bdd a = var("a"), b = var("b");
   var("x");
   std::set<long> given{1};
@@ -108,7 +108,7 @@ TEST_F(equation_editing, AnAbstractEquationBecomesOrdinary) {
   (void)b;
 }
 
-TEST_F(equation_editing, ReplacingWithDatesSetsThemAndNoCriticalPath) {
+TEST_F(EquationEditing, ReplacingWithDatesSetsThemAndNoCriticalPath) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   Bddexpression* ex = equation("x", x, a);
   Bddexpression* ey = equation("y", y, x);
@@ -127,7 +127,7 @@ TEST_F(equation_editing, ReplacingWithDatesSetsThemAndNoCriticalPath) {
               "ERROR: detected self-dependance about variable : 2 !!!\nin associated wood:\n");
 }
 
-TEST_F(equation_editing, NegationTwiceGivesBackTheRightMember) {
+TEST_F(EquationEditing, NegationTwiceGivesBackTheRightMember) {
   const bdd a = var("a"), b = var("b"), x = var("x");
   Bddexpression* e = equation("x", x, OR(a, NOT(b)));
   e->append_not_exp();
@@ -140,7 +140,7 @@ TEST_F(equation_editing, NegationTwiceGivesBackTheRightMember) {
 // ---------------------------------------------------------------------------
 // Shannon expansion
 
-TEST_F(equation_editing, ShannonExpansionMakesTwoCofactorEquations) {
+TEST_F(EquationEditing, ShannonExpansionMakesTwoCofactorEquations) {
   const bdd a = var("a"), b = var("b"), x = var("x");
   Bddexpression* e = equation("x", x, OR(AND(a, b), AND(NOT(a), NOT(b))));
   e->early_date = 3;
@@ -169,7 +169,7 @@ TEST_F(equation_editing, ShannonExpansionMakesTwoCofactorEquations) {
   EXPECT_EQ(readers_of(*wood, 4), "{2}");
 }
 
-TEST_F(equation_editing, ExpansionOnAVariableNotReadCopiesTheFunction) {
+TEST_F(EquationEditing, ExpansionOnAVariableNotReadCopiesTheFunction) {
   const bdd a = var("a"), b = var("b"), x = var("x");
   Bddexpression* e = equation("x", x, b);
   long pos = 0, neg = 0;
@@ -180,7 +180,7 @@ TEST_F(equation_editing, ExpansionOnAVariableNotReadCopiesTheFunction) {
   (void)a;
 }
 
-TEST_F(equation_editing, ExpansionThatCannotBeMadeChangesNothing) {
+TEST_F(EquationEditing, ExpansionThatCannotBeMadeChangesNothing) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   Bddexpression* e = equation("x", x, a);
   std::set<long> given{0};
@@ -202,7 +202,7 @@ TEST_F(equation_editing, ExpansionThatCannotBeMadeChangesNothing) {
 
 // A cofactor name that already names a variable gets a numbered suffix: the
 // existing variable and its equation are left alone.
-TEST_F(equation_editing, TakenCofactorNamesAreMadeUnique) {
+TEST_F(EquationEditing, TakenCofactorNamesAreMadeUnique) {
   const bdd a = var("a"), x = var("x"), taken = var("x_a"), taken1 = var("x_a_1");
   Bddexpression* kept = equation("x_a", taken, NOT(a));
   Bddexpression* e = equation("x", x, AND(a, taken1));
@@ -220,7 +220,7 @@ TEST_F(equation_editing, TakenCofactorNamesAreMadeUnique) {
 
 // The variable is taken by its order index, which differs from its id once
 // a variable was inserted before it.
-TEST_F(equation_editing, ExpansionTakesTheVariableAtTheOrderIndex) {
+TEST_F(EquationEditing, ExpansionTakesTheVariableAtTheOrderIndex) {
   const bdd a = var("a"), b = var("b"), x = var("x");
   Bddexpression* e = equation("x", x, AND(a, NOT(b)));
   wood->New_var_before_by_index(0, "first");

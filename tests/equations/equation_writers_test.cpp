@@ -22,9 +22,9 @@ std::string text_of(const std::function<void(std::ostream&)>& write) {
 
 }  // namespace
 
-using equation_writers = forest_test;
+using EquationWriters = forest_test;
 
-TEST_F(equation_writers, SumOfProductsOfOneProduct) {
+TEST_F(EquationWriters, SumOfProductsOfOneProduct) {
   const bdd a = var("a"), b = var("b"), c = var("c");
   Bddexpression* e = equation("e", var("my_x"), AND(a, NOT(b)));
   (void)c;
@@ -62,13 +62,13 @@ TEST_F(equation_writers, SumOfProductsOfOneProduct) {
   }
 }
 
-TEST_F(equation_writers, UnderscoresOfTheSumAreEscapedForLatex) {
+TEST_F(EquationWriters, UnderscoresOfTheSumAreEscapedForLatex) {
   Bddexpression* e = equation("e", var("out_1"), OR(var("in_a"), NOT(var("in_b"))));
   EXPECT_EQ(text_of([&](std::ostream& os) { e->put_latex(os, 1); }),
             "$out\\_1 = in\\_a + \\overline{in\\_b}$");
 }
 
-TEST_F(equation_writers, ConstantsAndNegatedVariables) {
+TEST_F(EquationWriters, ConstantsAndNegatedVariables) {
   const bdd a = var("a");
   Bddexpression* one = equation("one", var("one"), m->Bdd_one());
   Bddexpression* zero = equation("zero", var("zero"), m->Bdd_zero());
@@ -111,7 +111,7 @@ TEST_F(equation_writers, ConstantsAndNegatedVariables) {
   }
 }
 
-TEST_F(equation_writers, CSharpIndentation) {
+TEST_F(EquationWriters, CSharpIndentation) {
   Bddexpression* e = equation("e", var("x"), NOT(var("a")));
   const std::string id = std::to_string(m->Bdd_var_by_name("a").node()->global_id);
   const struct {
@@ -127,7 +127,7 @@ TEST_F(equation_writers, CSharpIndentation) {
   }
 }
 
-TEST_F(equation_writers, ListedVhdlOutputOfAVariableWritesItsNode) {
+TEST_F(EquationWriters, ListedVhdlOutputOfAVariableWritesItsNode) {
   const bdd a = var("a");
   Bddexpression* e = equation("e", var("x"), a);
   const std::string id = std::to_string(a.node()->global_id);
@@ -136,7 +136,7 @@ TEST_F(equation_writers, ListedVhdlOutputOfAVariableWritesItsNode) {
   EXPECT_EQ(text_of([&](std::ostream& os) { e->put_vhdl(os, "S", {}); }), "      x <= a;");
 }
 
-TEST_F(equation_writers, NothingWithoutAForestOrAMember) {
+TEST_F(EquationWriters, NothingWithoutAForestOrAMember) {
   const bdd a = var("a");
   Bddexpression detached;
   Bddexpression no_left(wood.get());
@@ -175,7 +175,7 @@ TEST_F(equation_writers, NothingWithoutAForestOrAMember) {
   EXPECT_EQ(used, std::vector<int>(1, 7));
 }
 
-TEST_F(equation_writers, LustreNodesUsed) {
+TEST_F(EquationWriters, LustreNodesUsed) {
   const bdd a = var("a"), b = var("b");
   equation("x", var("x"), a);
   equation("y", var("y"), AND(a, b));
@@ -189,7 +189,7 @@ TEST_F(equation_writers, LustreNodesUsed) {
   EXPECT_EQ(used, expected);
 }
 
-TEST(forest_writers_detached, ForestsWithoutEquationsOrManager) {
+TEST(ForestWritersDetached, ForestsWithoutEquationsOrManager) {
   Bddexpressionwood empty;
   const long codes[] = {0};
   EXPECT_EQ(text_of([&](std::ostream& os) { empty.Put_latex(os, 1); }),
@@ -219,7 +219,7 @@ TEST(forest_writers_detached, ForestsWithoutEquationsOrManager) {
             "");
 }
 
-TEST_F(equation_writers, AbstractEquationsInForestWriters) {
+TEST_F(EquationWriters, AbstractEquationsInForestWriters) {
   const bdd a = var("a");
   equation("x", var("x"), a);
   new Bddexpression("y", wood.get(), var("y"), a, "box", 0, 0, 0);
@@ -230,7 +230,7 @@ TEST_F(equation_writers, AbstractEquationsInForestWriters) {
             "\n  ||\n  present [a] then\n    emit x\n  end present\n");
 }
 
-TEST_F(equation_writers, QxaCriticalPathsAndReferences) {
+TEST_F(EquationWriters, QxaCriticalPathsAndReferences) {
   // a (0), x (1) = a, y (2) = x.
   const bdd a = var("a"), x = var("x");
   equation("x", x, a);
@@ -252,7 +252,7 @@ TEST_F(equation_writers, QxaCriticalPathsAndReferences) {
             "2 : {0,1}:6, {}:0[\"say \\\"hi\\\"\\\\\"];\n");
 }
 
-TEST_F(equation_writers, QxaOnACycleEndsWithWarnings) {
+TEST_F(EquationWriters, QxaOnACycleEndsWithWarnings) {
   const bdd x = var("x"), y = var("y");
   equation("x", x, y);
   equation("y", y, x);
@@ -271,7 +271,7 @@ TEST_F(equation_writers, QxaOnACycleEndsWithWarnings) {
             std::string::npos);
 }
 
-TEST_F(equation_writers, QxaOnReconvergentLogicTakesLinearTime) {
+TEST_F(EquationWriters, QxaOnReconvergentLogicTakesLinearTime) {
   // Each rung reads both of the rung below: 2^n chains, n + 1 equations.
   const int n = 60;
   std::vector<bdd> rungs{var("r0"), var("r1")};
@@ -290,7 +290,7 @@ TEST_F(equation_writers, QxaOnReconvergentLogicTakesLinearTime) {
                           std::to_string(n) + " : {0}:" + std::to_string(n) + ", {}:0;\n");
 }
 
-TEST_F(equation_writers, ShortMaskAndLevelTablesAreNotReadPastTheirEnd) {
+TEST_F(EquationWriters, ShortMaskAndLevelTablesAreNotReadPastTheirEnd) {
   // An entry the table does not have counts as masked out, or as level 0.
   const bdd a = var("a");
   equation("x", var("x"), a);

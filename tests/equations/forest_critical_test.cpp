@@ -7,7 +7,7 @@
 
 #include "equations_test_support.h"
 
-using forest_critical = forest_test;
+using ForestCritical = forest_test;
 
 namespace {
 
@@ -17,7 +17,7 @@ const char kDownWarning[] =
 
 }  // namespace
 
-TEST_F(forest_critical, ChainOfTwoEquations) {
+TEST_F(ForestCritical, ChainOfTwoEquations) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   equation("x", x, a);
   equation("y", y, x);
@@ -32,7 +32,7 @@ TEST_F(forest_critical, ChainOfTwoEquations) {
   EXPECT_EQ(err.text(), "");
 }
 
-TEST_F(forest_critical, WeightsCountAlongTheHeaviestChain) {
+TEST_F(ForestCritical, WeightsCountAlongTheHeaviestChain) {
   const bdd a = var("a"), b = var("b"), p = var("p"), q = var("q"), r = var("r");
   equation("p", p, a)->setW(5);
   equation("q", q, AND(a, b))->setW(2);
@@ -44,7 +44,7 @@ TEST_F(forest_critical, WeightsCountAlongTheHeaviestChain) {
   EXPECT_EQ(wood->up_critical_path(3, 0, 0), 2);
 }
 
-TEST_F(forest_critical, DownPathOnACycleStopsAtTheBoundWithItsWarning) {
+TEST_F(ForestCritical, DownPathOnACycleStopsAtTheBoundWithItsWarning) {
   const bdd x = var("x"), y = var("y");
   equation("x", x, y);
   equation("y", y, x);
@@ -53,7 +53,7 @@ TEST_F(forest_critical, DownPathOnACycleStopsAtTheBoundWithItsWarning) {
   EXPECT_EQ(err.text(), kDownWarning);
 }
 
-TEST_F(forest_critical, UpPathCollapsesACycleOntoASelfDependence) {
+TEST_F(ForestCritical, UpPathCollapsesACycleOntoASelfDependence) {
   const bdd x = var("x"), y = var("y");
   equation("x", x, y);
   equation("y", y, x);
@@ -63,7 +63,7 @@ TEST_F(forest_critical, UpPathCollapsesACycleOntoASelfDependence) {
 
 // A cycle that the collapse cannot shrink, through an abstract equation, is
 // walked no further than depth 2n.
-TEST_F(forest_critical, UpPathThroughAnAbstractCycleIsBounded) {
+TEST_F(ForestCritical, UpPathThroughAnAbstractCycleIsBounded) {
   const bdd x = var("x");
   var("y");
   equation("x", x, m->Bdd_var_by_index(1));
@@ -77,7 +77,7 @@ TEST_F(forest_critical, UpPathThroughAnAbstractCycleIsBounded) {
             std::string::npos);
 }
 
-TEST_F(forest_critical, UselessLocalInlinesTheEquationAndKeepsIt) {
+TEST_F(ForestCritical, UselessLocalInlinesTheEquationAndKeepsIt) {
   const bdd a = var("a"), b = var("b"), x = var("x"), y = var("y"), z = var("z");
   Bddexpression* ex = equation("x", x, AND(a, b));
   equation("y", y, OR(x, a));
@@ -92,7 +92,7 @@ TEST_F(forest_critical, UselessLocalInlinesTheEquationAndKeepsIt) {
   EXPECT_EQ(readers_of(*wood, 1), "{2,4}");
 }
 
-TEST_F(forest_critical, UselessLocalLeavesWhatItMayNotInline) {
+TEST_F(ForestCritical, UselessLocalLeavesWhatItMayNotInline) {
   const bdd a = var("a"), x = var("x"), y = var("y"), k = var("k"), box = var("box");
   equation("x", x, a);
   equation("k", k, m->Bdd_one());
@@ -107,7 +107,7 @@ TEST_F(forest_critical, UselessLocalLeavesWhatItMayNotInline) {
   (void)box;
 }
 
-TEST_F(forest_critical, UselessLocalOfAnEquationReadingItselfEndsTheProcess) {
+TEST_F(ForestCritical, UselessLocalOfAnEquationReadingItselfEndsTheProcess) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   equation("x", x, AND(a, x));
   equation("y", y, x);
@@ -117,7 +117,7 @@ TEST_F(forest_critical, UselessLocalOfAnEquationReadingItselfEndsTheProcess) {
 
 // Layers of two equations each reading both equations of the layer below:
 // 2^layers chains, weighed in linear time.
-TEST_F(forest_critical, ReconvergentLayersCostLinearTime) {
+TEST_F(ForestCritical, ReconvergentLayersCostLinearTime) {
   constexpr int kLayers = 200;
   bdd left = var("i0"), right = var("i1");
   for (int k = 0; k < kLayers; ++k) {
@@ -133,7 +133,7 @@ TEST_F(forest_critical, ReconvergentLayersCostLinearTime) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
-TEST_F(forest_critical, LongChainsNeedNoDeepStack) {
+TEST_F(ForestCritical, LongChainsNeedNoDeepStack) {
   constexpr long kLength = 50000;
   bdd previous = var("in");
   for (long k = 0; k < kLength; ++k) {

@@ -5,9 +5,9 @@
 
 #include "equations_test_support.h"
 
-using forest_inclusion = forest_test;
+using ForestInclusion = forest_test;
 
-TEST_F(forest_inclusion, SharedManagerCopiesOverSuffixedVariables) {
+TEST_F(ForestInclusion, SharedManagerCopiesOverSuffixedVariables) {
   const bdd a = var("a"), b = var("b"), y = var("y");
   Bddexpression* source = equation("y", y, AND(a, b));
   source->early_date = 2;
@@ -39,7 +39,7 @@ TEST_F(forest_inclusion, SharedManagerCopiesOverSuffixedVariables) {
   EXPECT_EQ(instance.Nb_bdd_vars(), 6);
 }
 
-TEST_F(forest_inclusion, SeparateManagersCopyIntoThisManager) {
+TEST_F(ForestInclusion, SeparateManagersCopyIntoThisManager) {
   Bddexpressionwood other;
   bddpp_manager* om = other.my_bdd_manager();
   {
@@ -72,7 +72,7 @@ TEST_F(forest_inclusion, SeparateManagersCopyIntoThisManager) {
   EXPECT_EQ(static_cast<long>(abstract->early_date), 1);
 }
 
-TEST_F(forest_inclusion, AnEmptyForestOnlyRaisesTheLevel) {
+TEST_F(ForestInclusion, AnEmptyForestOnlyRaisesTheLevel) {
   var("a");
   Bddexpressionwood other;
   other.update_nb_level(4);
@@ -83,7 +83,7 @@ TEST_F(forest_inclusion, AnEmptyForestOnlyRaisesTheLevel) {
   EXPECT_EQ(wood->Nb_level(), 4);
 }
 
-TEST_F(forest_inclusion, ItselfOrAnEmptySuffixIsRefused) {
+TEST_F(ForestInclusion, ItselfOrAnEmptySuffixIsRefused) {
   const bdd a = var("a"), y = var("y");
   equation("y", y, NOT(a));
   Bddexpressionwood other;

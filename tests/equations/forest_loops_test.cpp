@@ -6,9 +6,9 @@
 
 #include "equations_test_support.h"
 
-using forest_loops = forest_test;
+using ForestLoops = forest_test;
 
-TEST_F(forest_loops, AForestWithoutCycleIsLeftAsItIs) {
+TEST_F(ForestLoops, AForestWithoutCycleIsLeftAsItIs) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   equation("x", x, NOT(a));
   equation("y", y, AND(x, a));
@@ -22,7 +22,7 @@ TEST_F(forest_loops, AForestWithoutCycleIsLeftAsItIs) {
 
 // x = y.a and y = x.not a: cutting on a leaves x_a = y_a, y_a = 0, x_nota = 0
 // and y_nota = x_nota.
-TEST_F(forest_loops, OneCutOnTheInputBreaksTheCycle) {
+TEST_F(ForestLoops, OneCutOnTheInputBreaksTheCycle) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   equation("x", x, AND(y, a));
   equation("y", y, AND(x, NOT(a)));
@@ -46,7 +46,7 @@ TEST_F(forest_loops, OneCutOnTheInputBreaksTheCycle) {
 
 // x = y.a and y = x: the positive cofactors still read each other and no
 // variable is left to cut on.
-TEST_F(forest_loops, ACycleLeftWithoutCandidateEndsWithFailure) {
+TEST_F(ForestLoops, ACycleLeftWithoutCandidateEndsWithFailure) {
   const bdd x = var("x"), y = var("y"), a = var("a");
   equation("x", x, AND(y, a));
   equation("y", y, x);
@@ -57,7 +57,7 @@ TEST_F(forest_loops, ACycleLeftWithoutCandidateEndsWithFailure) {
   EXPECT_EQ(wood->Exp_table()[5]->right_member, m->Bdd_var_by_index(3));
 }
 
-TEST_F(forest_loops, AnAllowedVariableWithAnEquationThatReadsIsNeverChosen) {
+TEST_F(ForestLoops, AnAllowedVariableWithAnEquationThatReadsIsNeverChosen) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   equation("a", a, NOT(m->Bdd_var_by_index(1)));
   equation("x", x, AND(y, a));
@@ -69,7 +69,7 @@ TEST_F(forest_loops, AnAllowedVariableWithAnEquationThatReadsIsNeverChosen) {
 
 // A cofactor name already taken gets a numbered suffix: the pairs the
 // expansions return are the ones remapped.
-TEST_F(forest_loops, TakenCofactorNamesStillPairUp) {
+TEST_F(ForestLoops, TakenCofactorNamesStillPairUp) {
   const bdd a = var("a"), x = var("x"), y = var("y"), other = var("x_a");
   equation("x", x, AND(y, a));
   equation("y", y, AND(x, NOT(a)));

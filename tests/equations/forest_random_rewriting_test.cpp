@@ -157,7 +157,7 @@ bool constant_column(const std::vector<std::vector<int>>& table, std::size_t k) 
 
 }  // namespace
 
-TEST(forest_random_rewriting, EveryRewritingKeepsTheKeptOutputs) {
+TEST(ForestRandomRewriting, EveryRewritingKeepsTheKeptOutputs) {
   const std::list<int> keep{kOutputType};
   const std::vector<rewriting> rewritings = {
       {"constants_propagation", [&](Bddexpressionwood& w) { w.constants_propagation(keep); }},
@@ -225,7 +225,7 @@ TEST(forest_random_rewriting, EveryRewritingKeepsTheKeptOutputs) {
 
 // An instance included into another forest, with its own manager or with
 // the same one, computes what its model computes on the same inputs.
-TEST(forest_random_rewriting, AnIncludedInstanceComputesItsModelsOutputs) {
+TEST(ForestRandomRewriting, AnIncludedInstanceComputesItsModelsOutputs) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     const std::vector<std::vector<int>> samples = input_samples(seed);
     std::unique_ptr<Bddexpressionwood> model = random_forest(seed);

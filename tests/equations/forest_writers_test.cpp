@@ -267,9 +267,9 @@ const writer_case kNodeWriters[] = {
 
 }  // namespace
 
-using forest_writers = sample_forest;
+using ForestWriters = sample_forest;
 
-TEST_F(forest_writers, NodeByNodeWritersWriteEveryNodeOnceInEvaluationOrder) {
+TEST_F(ForestWriters, NodeByNodeWritersWriteEveryNodeOnceInEvaluationOrder) {
   for (const writer_case& w : kNodeWriters) {
     SCOPED_TRACE(w.what);
     std::ostringstream os;
@@ -332,7 +332,7 @@ const writer_case kSumOfProductsWriters[] = {
 
 }  // namespace
 
-TEST_F(forest_writers, SumOfProductsWritersLeaveTheMarksAlone) {
+TEST_F(ForestWriters, SumOfProductsWritersLeaveTheMarksAlone) {
   for (const writer_case& w : kSumOfProductsWriters) {
     SCOPED_TRACE(w.what);
     m->Bdd_global_clear_marks();
@@ -350,7 +350,7 @@ const long kCodes[] = {10, 11, 12, 13, 14, 15, 16, -1, 18};
 
 }  // namespace
 
-TEST_F(forest_writers, QxcTables) {
+TEST_F(ForestWriters, QxcTables) {
   const long* late = wood->late_dates.get();
   ids["Lt"] = late[3], ids["Lx"] = late[4], ids["Ly"] = late[5], ids["Lz"] = late[6],
   ids["Lo"] = late[8];
@@ -427,7 +427,7 @@ TEST_F(forest_writers, QxcTables) {
   }
 }
 
-TEST_F(forest_writers, QxaListing) {
+TEST_F(ForestWriters, QxaListing) {
   std::set<long> all;
   for (long i = 0; i < 9; ++i)
     all.insert(i);

@@ -30,9 +30,9 @@ constexpr int kEquations = 14;
 
 // A dated forest of random equations over inputs i0 to i4, each reading
 // inputs and earlier equations, with fixed seeds.
-class generated_code : public ::testing::Test {
+class GeneratedCode : public ::testing::Test {
  protected:
-  generated_code() : wood(std::make_unique<Bddexpressionwood>()), m(wood->my_bdd_manager()) {
+  GeneratedCode() : wood(std::make_unique<Bddexpressionwood>()), m(wood->my_bdd_manager()) {
     std::mt19937 random(20261214);
     std::vector<bdd> readable;
     for (int i = 0; i < kInputs; ++i) {
@@ -159,7 +159,7 @@ std::vector<std::string> gcc(const std::string& exe) {
 
 }  // namespace
 
-TEST_F(generated_code, CFromPutCComputesTheForest) {
+TEST_F(GeneratedCode, CFromPutCComputesTheForest) {
   for (const bool renamed : {false, true}) {
     SCOPED_TRACE(renamed ? "with prefix and suffix" : "plain");
     const std::string prefix = renamed ? "v_" : "", suffix = renamed ? "_s" : "";
@@ -188,7 +188,7 @@ TEST_F(generated_code, CFromPutCComputesTheForest) {
   }
 }
 
-TEST_F(generated_code, CFromPutCatComputesTheForest) {
+TEST_F(GeneratedCode, CFromPutCatComputesTheForest) {
   std::ostringstream body;
   wood->Put_cat(body, "A", 1);
   const auto read = [&](const std::string& name) {
@@ -204,7 +204,7 @@ TEST_F(generated_code, CFromPutCatComputesTheForest) {
       expected_values());
 }
 
-TEST_F(generated_code, ArduinoStatementsCallTheOutputFunctions) {
+TEST_F(GeneratedCode, ArduinoStatementsCallTheOutputFunctions) {
   // Outputs of level 1 call name_true() or name_false(), those of level 0
   // name() only when they are true.
   std::vector<int> levels(static_cast<size_t>(wood->Nb_bdd_vars()), 1);
@@ -234,7 +234,7 @@ TEST_F(generated_code, ArduinoStatementsCallTheOutputFunctions) {
             expected_values());
 }
 
-TEST_F(generated_code, CSharpFromPutCsharpComputesTheForest) {
+TEST_F(GeneratedCode, CSharpFromPutCsharpComputesTheForest) {
   std::ostringstream body;
   wood->Put_csharp(body, "T", "s.", "", 4);
   std::ostringstream cs;
@@ -257,7 +257,7 @@ TEST_F(generated_code, CSharpFromPutCsharpComputesTheForest) {
             expected_values());
 }
 
-TEST_F(generated_code, VhdlFromPutVhdlComputesTheForest) {
+TEST_F(GeneratedCode, VhdlFromPutVhdlComputesTheForest) {
   // The inputs are sampled on the rising edge, the outputs (the equations
   // nobody reads) assigned on the falling edge, the others concurrently.
   std::ostringstream process;
@@ -314,7 +314,7 @@ TEST_F(generated_code, VhdlFromPutVhdlComputesTheForest) {
   EXPECT_EQ(file_text(out), expected_values());
 }
 
-TEST_F(generated_code, BlifFromPutBlifReadsBackAsTheForest) {
+TEST_F(GeneratedCode, BlifFromPutBlifReadsBackAsTheForest) {
   std::ostringstream blif;
   blif << ".model written\n.inputs";
   for (const std::string& name : inputs)
@@ -350,7 +350,7 @@ TEST_F(generated_code, BlifFromPutBlifReadsBackAsTheForest) {
   EXPECT_EQ(lines, expected_values());
 }
 
-TEST(generated_latex, PutLatexIsALatexList) {
+TEST(GeneratedLatex, PutLatexIsALatexList) {
   // Underscores in the names and in the sums are escaped.
   Bddexpressionwood wood;
   bddpp_manager* m = wood.my_bdd_manager();

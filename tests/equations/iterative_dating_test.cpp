@@ -6,9 +6,9 @@
 #include "equations/iterative_dating.h"
 #include "equations_test_support.h"
 
-using iterative_dating = forest_test;
+using IterativeDating = forest_test;
 
-TEST_F(iterative_dating, ChainOfTwoEquations) {
+TEST_F(IterativeDating, ChainOfTwoEquations) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   Bddexpression* equations[] = {equation("x", x, a), equation("y", y, x)};
   EXPECT_EQ(PERT_original_version(2, equations), 3);
@@ -18,7 +18,7 @@ TEST_F(iterative_dating, ChainOfTwoEquations) {
   EXPECT_EQ(wood->late_dates[2], 0);
 }
 
-TEST_F(iterative_dating, DatesCarriedAreTheStartingPoint) {
+TEST_F(IterativeDating, DatesCarriedAreTheStartingPoint) {
   const bdd a = var("a"), x = var("x"), y = var("y");
   Bddexpression* equations[] = {equation("x", x, a), equation("y", y, x)};
   equations[0]->early_date = 5;
@@ -28,7 +28,7 @@ TEST_F(iterative_dating, DatesCarriedAreTheStartingPoint) {
   EXPECT_EQ(static_cast<long>(equations[1]->early_date), 6);
 }
 
-TEST_F(iterative_dating, ACycleIsNamedAndNothingChanges) {
+TEST_F(IterativeDating, ACycleIsNamedAndNothingChanges) {
   const bdd x = var("x"), y = var("y");
   Bddexpression* equations[] = {equation("x", x, y), equation("y", y, x)};
   stream_capture out(std::cout);
@@ -40,7 +40,7 @@ TEST_F(iterative_dating, ACycleIsNamedAndNothingChanges) {
   EXPECT_EQ(wood->late_dates[0], 0);
 }
 
-TEST_F(iterative_dating, NoEquationAndEquationsWithoutForestTakeNoPart) {
+TEST_F(IterativeDating, NoEquationAndEquationsWithoutForestTakeNoPart) {
   EXPECT_EQ(PERT_original_version(0, static_cast<Bddexpression**>(nullptr)), 0);
   const bdd a = var("a"), x = var("x");
   Bddexpression detached[2];
@@ -50,7 +50,7 @@ TEST_F(iterative_dating, NoEquationAndEquationsWithoutForestTakeNoPart) {
   EXPECT_EQ(static_cast<long>(equations[2]->early_date), 1);
 }
 
-TEST(iterative_dating_steps, ShiftAndStepErrors) {
+TEST(IterativeDatingSteps, ShiftAndStepErrors) {
   long a[] = {3, 5};
   long b[] = {2, 2};
   EXPECT_EQ(normalise_min_min(2, a, b), 2);
@@ -72,7 +72,7 @@ TEST(iterative_dating_steps, ShiftAndStepErrors) {
             "INTERNAL ERROR in learn_downstream_dependance()\n");
 }
 
-TEST_F(iterative_dating, PertIsTheForestsDating) {
+TEST_F(IterativeDating, PertIsTheForestsDating) {
   const bdd a = var("a"), b = var("b"), x = var("x"), y = var("y");
   equation("x", x, AND(a, b));
   equation("y", y, OR(x, a));
