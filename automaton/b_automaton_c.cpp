@@ -93,7 +93,8 @@ void b_automaton::C_put(std::ostream& src, std::ostream& hdr, int, const std::st
   src << node_array_declaration(*this, p) << std::endl;
   if (nb_equ_def() > 0) {
     src << "  /* internal definitions */" << std::endl;
-    wood->Put_c(src, p + "def_node", automaton_writing::outputs_except(*this, read), p, "");
+    wood_associee()->Put_c(src, p + "def_node", automaton_writing::outputs_except(*this, read), p,
+                           "");
     for (const std::string& y : read)
       src << "  *" << output_parameter(p, y, read) << "= " << p << y << ";" << std::endl;
     src << std::endl << std::flush;
@@ -150,7 +151,8 @@ void b_automaton::INO_put_grafcet(std::ostream& os, int, const std::string& P,
 
   // Level outputs are told both ways, pulses only when they are 1.
   bddpp_manager* m = manager_associe();
-  std::vector<int> levels(static_cast<size_t>(wood == nullptr ? 0 : wood->Nb_bdd_vars()), 1);
+  std::vector<int> levels(
+      static_cast<size_t>(wood_associee() == nullptr ? 0 : wood_associee()->Nb_bdd_vars()), 1);
   for (const std::string& name : pulses) {
     const long index = m == nullptr ? -1 : m->Index_var_by_name(name);
     if (index >= 0 && static_cast<size_t>(index) < levels.size())
@@ -158,8 +160,8 @@ void b_automaton::INO_put_grafcet(std::ostream& os, int, const std::string& P,
   }
   if (nb_equ_def() > 0) {
     os << "  /* internal definitions */" << std::endl;
-    wood->Put_ino_grafcet(os, p + "def_node", automaton_writing::outputs_except(*this, read), p, "",
-                          levels);
+    wood_associee()->Put_ino_grafcet(os, p + "def_node",
+                                     automaton_writing::outputs_except(*this, read), p, "", levels);
     // The outputs that were assigned for their readers are told now.
     for (const std::string& y : read) {
       os << "  if(" << p << y << ")" << std::endl << "  {" << std::endl;

@@ -150,7 +150,7 @@ void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const 
     os << "  bool " << p << y << " = false;" << std::endl;
   if (nb_equ_def() > 0) {
     os << "// internal definitions " << std::endl;
-    wood->Put_csharp(os, p + "def_node", p, "");
+    wood_associee()->Put_csharp(os, p + "def_node", p, "");
     for (const std::string& y : outputs_list())
       os << "  " << y << " = " << p << y << ";" << std::endl;
     os << std::endl << std::flush;

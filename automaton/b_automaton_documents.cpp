@@ -47,7 +47,7 @@ void b_automaton::LATEX_put(std::ostream& os, int algo, const std::string& P) co
   os << std::endl;
   if (nb_equ_def() > 0) {
     os << "\\section{\\'Equation(s):}" << std::endl;
-    wood->Put_latex(os, algo);
+    wood_associee()->Put_latex(os, algo);
     os << std::endl << std::flush;
   }
   os << "\\end{document}" << std::endl << std::endl;
@@ -73,7 +73,7 @@ void b_automaton::DOC_put(std::ostream& os, int algo, const std::string& P) cons
   os << std::endl;
   if (nb_equ_def() > 0) {
     os << "Equation(s):" << std::endl;
-    wood->Put_basic_doc(os, algo);
+    wood_associee()->Put_basic_doc(os, algo);
     os << std::endl << std::flush;
   }
   os << "fin de la documentation ..." << std::endl << std::endl;

@@ -57,7 +57,7 @@ void b_automaton::VHDL_put(std::ostream& os, int use_std_logic, const std::strin
                      " <= " + (valeur_initiale_state_var(i) == 1 ? "'1'" : "'0'"));
     updates.push_back("  " + nom_state_var(i) + " <= " + nom_next_state_var(i));
   }
-  wood->Put_vhdl(os, array, inputs_list(), registered, resets, updates);
+  wood_associee()->Put_vhdl(os, array, inputs_list(), registered, resets, updates);
   os << "end " << P << "_a;" << std::endl << std::endl;
 }
 
@@ -113,7 +113,7 @@ void b_automaton::SYSTEMC_put(std::ostream& src, std::ostream& hdr, int algo,
   src << "  }" << std::endl << "  else if ( clk.event()){ " << std::endl;
   if (nb_equ_def() > 0) {
     src << " //internal definitions" << std::endl;
-    wood->Put_systemc(src, algo);
+    wood_associee()->Put_systemc(src, algo);
     src << std::endl << std::flush;
   }
   for (int i = 0; i < nb_state_vars(); ++i)

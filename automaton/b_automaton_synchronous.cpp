@@ -36,7 +36,7 @@ void b_automaton::ESTEREL_put(std::ostream& os, int algo, const std::string& P) 
   // is the statement that does nothing.
   os << "  loop" << std::endl << "    [" << std::endl;
   if (nb_equ_def() > 0)
-    wood->Put_esterel(os, algo);
+    wood_associee()->Put_esterel(os, algo);
   else
     os << "    nothing" << std::endl;
   os << std::endl << std::flush;
@@ -76,8 +76,9 @@ void b_automaton::LUSTRE_put(std::ostream& os, int algo, const std::string& P) c
     // Constant functions are spelt as Lustre spells its Boolean constants.
     os << "  /* internal definitions */" << std::endl;
     bddpp_manager* m = manager_associe();
-    for (const long i : wood->earliest_sort()) {
-      const Bddexpression* e = i < wood->Nb_bdd_vars() ? wood->Exp_table()[i] : nullptr;
+    const Bddexpressionwood& w = *wood_associee();
+    for (const long i : w.earliest_sort()) {
+      const Bddexpression* e = i < w.Nb_bdd_vars() ? w.Exp_table()[i] : nullptr;
       if (e == nullptr || !bdd_is_set(e->right_member)) continue;
       if (m->Bdd_is_tautology(e->right_member))
         os << nom_associe(i) << " = "
@@ -110,7 +111,7 @@ void b_automaton::QX_put(std::ostream& os, int algo, const std::string& P) const
     os << ";" << std::endl << std::endl;
   }
   if (nb_equ_def() > 0) {
-    wood->Put_basic_doc(os, algo);
+    wood_associee()->Put_basic_doc(os, algo);
     os << std::endl << std::flush;
   }
   if (nb_locals() > 0) os << "}" << std::endl;

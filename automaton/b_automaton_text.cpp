@@ -66,7 +66,8 @@ std::ostream& operator<<(std::ostream& os, const b_automaton& a) {
 }
 
 void b_automaton::BLIF_put(std::ostream& os, int, const std::string& name) const {
-  std::vector<int> everything(static_cast<size_t>(wood == nullptr ? 0 : wood->Nb_bdd_vars()), 1);
+  std::vector<int> everything(
+      static_cast<size_t>(wood_associee() == nullptr ? 0 : wood_associee()->Nb_bdd_vars()), 1);
   BLIF_restrict_put(os, 0, name, everything);
 }
 
@@ -92,6 +93,6 @@ void b_automaton::BLIF_restrict_put(std::ostream& os, int, const std::string& na
          << (valeur_initiale_state_var(i) == 1 ? "1" : "0") << std::endl;
   }
   os << std::endl;
-  if (wood != nullptr) wood->Put_blif(os, "node", mask);
+  if (wood_associee() != nullptr) wood_associee()->Put_blif(os, "node", mask);
   os << std::endl << ".end" << std::endl << std::endl;
 }

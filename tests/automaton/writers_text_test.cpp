@@ -1336,4 +1336,32 @@ TEST(AutomatonBac, IsNotProvided) {
   EXPECT_EQ(errors.text(), "to do !\n");
 }
 
+TEST(AutomatonEsterel, WithoutEquationsEveryBlockIsClosed) {
+  const auto a = writers_test::load_text(".model b\n.latch nx x 1\n.end\n");
+  EXPECT_EQ(text_of([&](std::ostream& os) { a->ESTEREL_put(os, 1, "b"); }),
+            R"txt(module b:
+
+
+
+signal x, nx in
+
+  [
+    emit x;
+    run my_pre [signal nx / S,   x / preS]
+  ]
+  ||
+
+  loop
+    [
+    nothing
+
+    ]
+  each tick
+
+end signal
+end module
+
+)txt");
+}
+
 }  // namespace
