@@ -6,6 +6,7 @@
 #define MOX_AUTOMATON_B_AUTOMATON_H
 
 #include <cstdint>
+#include <iosfwd>
 #include <list>
 #include <string>
 #include <vector>
@@ -118,6 +119,57 @@ class b_automaton {
   // The same without a window: with verbose set, message receives the text
   // the window would show (empty when the tick succeeded).
   int evaluation_etat_suivant(const int* current, int verbose, int* next, std::string& message);
+
+  // ---- Writers ----
+  // Each writes on the streams it is given and opens no file; they change
+  // nothing but the manager's node marks. The int argument is the cover
+  // algorithm (0 to 3) where sums of products are written, the VHDL signal
+  // type (non-zero "std_logic", 0 "bit"), and unused elsewhere. P prefixes
+  // the generated identifiers and names the generated module.
+
+  // f as a sum of products with " or ", " and " and "not " (putbdd, which
+  // flushes os) or " not " (bddtoString).
+  void putbdd(const bdd& f, std::ostream& os, int algo) const;
+  std::string bddtoString(const bdd& f, int algo) const;
+  // The automaton's text form: its variables, initial values, equations,
+  // assertion and invariant.
+  friend std::ostream& operator<<(std::ostream& os, const b_automaton& a);
+  // BLIF with latches, as the BLIF reader reads it, under the model name.
+  void BLIF_put(std::ostream& os, int, const std::string& name) const;
+  // The same with only the inputs, latches and equations whose variable's
+  // mask entry (by order index) is 1; every output stays declared.
+  void BLIF_restrict_put(std::ostream& os, int, const std::string& name,
+                         const std::vector<int>& mask) const;
+
+  // C source and its header: P_reset_automaton and P_automaton, inputs as
+  // int parameters, outputs as int pointers, the registers as globals.
+  void C_put(std::ostream& src, std::ostream& hdr, int, const std::string& P) const;
+  // One C# class P: input and output properties, Automaton() for one tick.
+  void CSHARP_put(std::ostream& os, int, const std::string& P) const;
+  // An Arduino sketch calling the user's functions: my_setup, my_before,
+  // my_after, one function per input, and per output Y either Y() (Y in
+  // pulses, called on the ticks where Y is 1) or Y_true() and Y_false().
+  void INO_put_grafcet(std::ostream& os, int, const std::string& P,
+                       const std::list<std::string>& pulses) const;
+
+  // A VHDL entity and architecture clocked by reset and clk.
+  void VHDL_put(std::ostream& os, int use_std_logic, const std::string& P) const;
+  // A SystemC module: its declaration on hdr, its process on src.
+  void SYSTEMC_put(std::ostream& src, std::ostream& hdr, int algo, const std::string& P) const;
+
+  // An Esterel module whose registers run the user's module my_pre.
+  void ESTEREL_put(std::ostream& os, int algo, const std::string& P) const;
+  // A Lustre node; also reports the number of locals on both standard
+  // streams.
+  void LUSTRE_put(std::ostream& os, int algo, const std::string& P) const;
+  // A QX Mealy machine.
+  void QX_put(std::ostream& os, int algo, const std::string& P) const;
+
+  // A complete LaTeX document and its plain-text (French) counterpart.
+  void LATEX_put(std::ostream& os, int algo, const std::string& P) const;
+  void DOC_put(std::ostream& os, int algo, const std::string& P) const;
+  // Not provided: says so on the error stream and writes nothing.
+  void BAC_put(std::ostream& os, int, const std::string&) const;
 
  private:
   // One equation of a tick, in the forest's evaluation order (earliest dates

@@ -55,7 +55,7 @@ void Bddexpression::put_lustre_compatibilite(std::ostream& os, int cover) const 
 void Bddexpression::put_systemc(std::ostream& os, int cover) const {
   bddpp_manager* m = writing_manager(*this, true);
   if (m == nullptr) return;
-  os << m->Name_var_by_bdd(left_member) << " <= ";
+  os << m->Name_var_by_bdd(left_member) << " = ";
   m->Print_sop(" || ", " && ", "! ", "", os, right_member, cover);
   os << ";";
 }

@@ -38,7 +38,7 @@ TEST_F(EquationWriters, SumOfProductsOfOneProduct) {
       {"put_basic_doc", [&](std::ostream& os) { e->put_basic_doc(os, 1); }, "my_x = a and not b"},
       {"put_lustre_compatibilite", [&](std::ostream& os) { e->put_lustre_compatibilite(os, 1); },
        "  my_x= a and not b;"},
-      {"put_systemc", [&](std::ostream& os) { e->put_systemc(os, 1); }, "my_x <= a && ! b;"},
+      {"put_systemc", [&](std::ostream& os) { e->put_systemc(os, 1); }, "my_x = a && ! b;"},
       {"put_cat", [&](std::ostream& os) { e->put_cat(os, "A", 1); }, "   A[3]= A[0] && !A[1];"},
       {"put_esterel", [&](std::ostream& os) { e->put_esterel(os, 1); },
        "  present [a and not b] then\n    emit my_x\n  end present"},
@@ -225,7 +225,7 @@ TEST_F(EquationWriters, AbstractEquationsInForestWriters) {
   new Bddexpression("y", wood.get(), var("y"), a, "box", 0, 0, 0);
   wood->compute_dates();
   EXPECT_EQ(text_of([&](std::ostream& os) { wood->Put_basic_doc(os, 1); }), ";\nx = a;\n");
-  EXPECT_EQ(text_of([&](std::ostream& os) { wood->Put_systemc(os, 1); }), "    \n    x <= a;\n");
+  EXPECT_EQ(text_of([&](std::ostream& os) { wood->Put_systemc(os, 1); }), "    \n    x = a;\n");
   EXPECT_EQ(text_of([&](std::ostream& os) { wood->Put_esterel(os, 1); }),
             "\n  ||\n  present [a] then\n    emit x\n  end present\n");
 }

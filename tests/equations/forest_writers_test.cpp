@@ -294,12 +294,12 @@ const writer_case kSumOfProductsWriters[] = {
      "u = a and not b or c;\n"
      "o = b or not a;\n"},
     {"Put_systemc", [](Bddexpressionwood& w, std::ostream& os) { w.Put_systemc(os, 1); },
-     "    t <= 1;\n"
-     "    x <= a && ! b;\n"
-     "    y <= b;\n"
-     "    z <= ! a;\n"
-     "    u <= a && ! b || c;\n"
-     "    o <= b || ! a;\n"},
+     "    t = 1;\n"
+     "    x = a && ! b;\n"
+     "    y = b;\n"
+     "    z = ! a;\n"
+     "    u = a && ! b || c;\n"
+     "    o = b || ! a;\n"},
     {"Put_cat", [](Bddexpressionwood& w, std::ostream& os) { w.Put_cat(os, "A", 1); },
      "   A[3]= 1;\n"
      "   A[4]= A[0] && !A[1];\n"

@@ -1,0 +1,165 @@
+// The C# class of an automaton. Its React method computes the tick into
+// locals named as in the C module (inputs copied in, outputs handed out to
+// their fields at the end) over a bool node array; Next makes the registers
+// take their next values.
+#include <ostream>
+#include <string>
+
+#include "automaton/b_automaton.h"
+#include "automaton/b_automaton_writing.h"
+#include "equations/Bddexpressionwood.h"
+
+using automaton_writing::joined;
+
+namespace {
+
+const std::string kSeparator = "//" + std::string(77, '.');
+
+// A separator, the title line and a separator, then an empty line.
+void write_banner(std::ostream& os, const char* title) {
+  os << kSeparator << std::endl << title << std::endl << kSeparator << std::endl << std::endl;
+}
+
+// The property of one field: test and assignment as the inputs' or the
+// outputs' blocks write them.
+void write_property(std::ostream& os, const std::string& property, const std::string& field,
+                    const char* test, const char* assignment) {
+  os << " public bool " << property << std::endl
+     << " {" << std::endl
+     << std::endl
+     << "   get {" << std::endl
+     << "   return " << field << ";" << std::endl
+     << std::endl
+     << "      }" << std::endl
+     << std::endl
+     << "   set {" << std::endl
+     << test << field << "){" << std::endl
+     << assignment << field << " = value;" << std::endl
+     << std::endl
+     << "      }" << std::endl
+     << "    }" << std::endl
+     << "  }" << std::endl
+     << std::endl;
+}
+
+// A private method: its comment, " private void " name "()" and the body
+// lines between " {" and " }".
+void write_method(std::ostream& os, const char* comment, const char* head, const char* name,
+                  const std::string& body) {
+  os << comment << std::endl
+     << std::endl
+     << head << name << "()" << std::endl
+     << " {" << std::endl
+     << std::endl
+     << body << " }" << std::endl
+     << std::endl;
+}
+
+}  // namespace
+
+void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const {
+  const std::string p = P + "_";
+  write_banner(os, "// Libraries :");
+  os << " using System; " << std::endl;
+  write_banner(os, "// Class :");
+  os << " public class " << P << std::endl << " {" << std::endl;
+  write_banner(os, "// private attributs:");
+  os << "// private input variables :" << std::endl << std::endl;
+  if (nb_inputs() == 0) {
+    os << "// No inputs ..." << std::endl;
+  } else {
+    for (const std::string& x : inputs_list())
+      os << "private bool " << x << ";" << std::endl;
+    os << std::endl;
+  }
+  os << std::endl << std::endl;
+
+  os << "// get & set methods for inputs from the FSM inputs :" << std::endl << std::endl;
+  for (const std::string& x : inputs_list())
+    write_property(os, "P_" + x, x, "     if (value != ", "        ");
+  os << std::endl << std::endl;
+
+  os << "// private output variables :" << std::endl;
+  if (nb_outputs() == 0) {
+    os << "// No output ..." << std::endl << std::endl << std::endl;
+  } else {
+    for (const std::string& y : outputs_list())
+      os << "private bool " << y << ";" << std::endl;
+    os << std::endl << std::endl << std::endl;
+  }
+
+  os << "// private registers variables :" << std::endl << std::endl;
+  if (nb_state_vars() > 0) {
+    std::list<std::string> registers = state_vars_list();
+    for (const std::string& next : next_state_vars_list())
+      registers.push_back(next);
+    os << "private bool " << joined(registers, ",\n   ", p) << ";" << std::endl << std::endl;
+  }
+  os << std::endl << std::endl;
+
+  write_banner(os, "//The constructor :");
+  os << "public " << P << "()" << std::endl
+     << "{" << std::endl
+     << std::endl
+     << "  Reset_Automaton();" << std::endl
+     << std::endl
+     << "}" << std::endl
+     << std::endl;
+
+  write_banner(os, "//The methods :");
+  os << "// get & set methods for outputs from the FSM inputs :" << std::endl << std::endl;
+  for (const std::string& y : outputs_list())
+    write_property(os, "GS_" + y, y, "     if (value !=  ", "       ");
+  os << std::endl << std::endl;
+
+  write_method(os, "// Initialisation of the automaton:", " private void ", "Reset_Automaton",
+               "  Reset_Inputs();\n  Reset_Outputs();\n  Reset_Registers();\n\n");
+  std::string inputs_reset, outputs_reset, registers_reset;
+  for (const std::string& x : inputs_list())
+    inputs_reset += "   " + x + " = false;\n\n";
+  for (const std::string& y : outputs_list())
+    outputs_reset += "   " + y + " = false;\n\n";
+  for (int i = 0; i < nb_state_vars(); ++i)
+    registers_reset += "  " + p + nom_state_var(i) + " = " +
+                       (valeur_initiale_state_var(i) == 1 ? "!false" : "false") + ";\n\n";
+  write_method(os, "// Initialisation methods of the automaton boolean inputs:", " private void ",
+               "Reset_Inputs", inputs_reset);
+  write_method(os, "// Initialisation methods of the automaton boolean outputs:", " private void ",
+               "Reset_Outputs", outputs_reset);
+  write_method(os,
+               "// Initialisation methods of the automaton boolean registers:", " private void ",
+               "Reset_Registers", registers_reset);
+  write_method(os, "// FSM Transition methods:", "public void ", "Automaton",
+               "  React();\n  Next();\n  Reset_Inputs();\n\n");
+
+  // React: the inputs copied into locals, every local and output a local
+  // that starts false, the node array, the equations, the outputs handed
+  // out.
+  os << "// Next state method computing:" << std::endl
+     << std::endl
+     << "private void  React()" << std::endl
+     << " {" << std::endl
+     << std::endl;
+  os << "  bool[] " << p << "def_node = new bool["
+     << automaton_writing::written_node_array_size(*this) << "];" << std::endl;
+  for (const std::string& x : inputs_list())
+    os << "  bool " << p << x << " = " << x << ";" << std::endl;
+  for (const std::string& l : locals_list())
+    os << "  bool " << p << l << " = false;" << std::endl;
+  for (const std::string& y : outputs_list())
+    os << "  bool " << p << y << " = false;" << std::endl;
+  if (nb_equ_def() > 0) {
+    os << "// internal definitions " << std::endl;
+    wood_associee()->Put_csharp(os, p + "def_node", p, "");
+    for (const std::string& y : outputs_list())
+      os << "  " << y << " = " << p << y << ";" << std::endl;
+    os << std::endl << std::flush;
+  }
+  os << " }" << std::endl << std::endl;
+
+  std::string next;
+  for (int i = 0; i < nb_state_vars(); ++i)
+    next += "  " + p + nom_state_var(i) + " = " + p + nom_next_state_var(i) + ";\n";
+  write_method(os, "// Changing method X=Xnext", "private void ", "Next", next);
+  os << "}" << std::endl;
+}

@@ -1,0 +1,417 @@
+// The code the automaton's writers generate, compiled by the real compilers
+// and run on random inputs against the automaton's own tick, tick by tick:
+// C, Arduino sketch (as C++), C#, VHDL; the SystemC module compiled and
+// elaborated; the LaTeX document typeset and turned into a picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "automaton/b_automaton.h"
+#include "automaton/b_automaton_writing.h"
+#include "tests/automaton/blif_test_support.h"
+#include "tests/automaton/writers_test_support.h"
+#include "tests/support/programs.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using mox_test::file_text;
+using mox_test::scratch_dir;
+using writers_test::run;
+
+constexpr int kTicks = 200;
+
+// An automaton to check, with the name its code gets.
+struct subject {
+  std::string label;
+  std::unique_ptr<b_automaton> automaton;
+};
+
+// The BLIF fixtures and random automata (with outputs that other
+// equations read, and latches that start at 1).
+std::vector<subject> subjects() {
+  std::vector<subject> all;
+  all.push_back({"door", writers_test::door()});
+  for (const char* name : {"counter2.blif", "shift_chain.blif", "s27.blif"})
+    all.push_back({name, writers_test::load_file(blif_test::data_path(name))});
+  for (unsigned seed : {1u, 2u, 3u})
+    all.push_back({"random " + std::to_string(seed),
+                   writers_test::load_text(writers_test::random_blif(6, 4, 4, 14, seed))});
+  return all;
+}
+
+// The output bits of each line of a run.
+std::string outputs_only(const std::string& run) {
+  std::istringstream in(run);
+  std::string text;
+  for (std::string line; std::getline(in, line);)
+    text += line.substr(line.find(' ') + 1) + "\n";
+  return text;
+}
+
+// ---------------------------------------------------------------- C
+
+// A driver that resets the module, runs it over the inputs and prints each
+// tick's line: the registers' bits, a blank, the outputs' bits.
+std::string c_driver(const b_automaton& a, const std::string& p,
+                     const std::vector<std::string>& inputs) {
+  const int n = a.nb_state_vars(), ni = a.nb_inputs(), no = a.nb_outputs();
+  std::ostringstream c;
+  c << "#include <stdio.h>\n#include \"" << p << ".h\"\n";
+  for (int i = 0; i < n; ++i)
+    c << "extern int " << p << "_" << a.nom_state_var(i) << ";\n";
+  c << "static const char in[] = \"" << writers_test::joined_inputs(inputs) << "\";\n";
+  c << "static int *const registers[] = {";
+  for (int i = 0; i < n; ++i)
+    c << "&" << p << "_" << a.nom_state_var(i) << ", ";
+  c << "0};\nint main(void) {\n  int out[" << no + 1 << "] = {0};\n  int t, k;\n";
+  const auto arguments = [&](bool from_word) {
+    std::string text;
+    for (int i = 0; i < ni; ++i)
+      text += (i > 0 ? ", " : "") +
+              (from_word ? "in[t * " + std::to_string(ni) + " + " + std::to_string(i) + "] == '1'"
+                         : std::string("0"));
+    for (int o = 0; o < no; ++o)
+      text += (text.empty() ? "" : ", ") + std::string("&out[") + std::to_string(o) + "]";
+    return text;
+  };
+  c << "  " << p << "_reset_automaton(" << arguments(false) << ");\n";
+  c << "  for (t = 0; t < " << inputs.size() << "; ++t) {\n";
+  c << "    " << p << "_automaton(" << arguments(true) << ");\n";
+  c << "    for (k = 0; k < " << n << "; ++k) putchar(*registers[k] ? '1' : '0');\n";
+  c << "    putchar(' ');\n";
+  c << "    for (k = 0; k < " << no << "; ++k) putchar(out[k] ? '1' : '0');\n";
+  c << "    putchar('\\n');\n  }\n  return 0;\n}\n";
+  return c.str();
+}
+
+// Writes the module and its driver, compiles them and runs them; returns
+// what the program printed.
+std::string run_c_module(const b_automaton& a, const std::string& p,
+                         const std::vector<std::string>& inputs, const scratch_dir& dir,
+                         const std::string& optimisation) {
+  std::ostringstream source, header;
+  a.C_put(source, header, 0, p);
+  const std::string module = dir.write(p + ".c", source.str());
+  dir.write(p + ".h", header.str());
+  const std::string driver = dir.write("driver.c", c_driver(a, p, inputs));
+  const std::string exe = dir / "module";
+  if (!run({"gcc", "-std=c99", optimisation, "-Wall", "-Werror", "-Wno-parentheses",
+            "-Wno-unused-variable", "-Wno-unused-but-set-variable", "-I", dir.path(), "-o", exe,
+            module, driver},
+           dir / "gcc.log", "gcc"))
+    return "";
+  const std::string out = dir / "run.out";
+  EXPECT_EQ(mox_test::run_program({exe}, out), 0);
+  return file_text(out);
+}
+
+TEST(AutomatonCompiled, CModuleTicksLikeTheAutomaton) {
+  if (!mox_test::on_path("gcc")) GTEST_SKIP() << "gcc is not installed";
+  for (subject& s : subjects()) {
+    SCOPED_TRACE(s.label);
+    scratch_dir dir;
+    const auto inputs = writers_test::random_inputs(*s.automaton, kTicks, 7);
+    EXPECT_EQ(run_c_module(*s.automaton, "m", inputs, dir, "-O0"),
+              writers_test::expected_run(*s.automaton, inputs));
+  }
+}
+
+TEST(AutomatonCompiled, CModuleOfS38417TicksLikeTheAutomaton) {
+  if (!mox_test::on_path("gcc")) GTEST_SKIP() << "gcc is not installed";
+  const auto a = writers_test::load_file(blif_test::data_path("s38417.blif"));
+  ASSERT_TRUE(a);
+  scratch_dir dir;
+  const auto inputs = writers_test::random_inputs(*a, 1000, 38417);
+  EXPECT_EQ(run_c_module(*a, "s38417", inputs, dir, "-O0"), writers_test::expected_run(*a, inputs));
+}
+
+// ---------------------------------------------------------------- Arduino
+
+// Our own stand-in for the board's header: what a sketch defines.
+const char* const kArduinoHeader =
+    "#ifndef MOX_TEST_ARDUINO_H\n#define MOX_TEST_ARDUINO_H\n"
+    "void setup(void);\nvoid loop(void);\n#endif\n";
+
+// The user's functions the sketch calls, over the inputs, and a main that
+// runs setup and one loop a tick, printing the registers' bits and the
+// outputs told in that loop (a pulse output counts 1 when called).
+std::string arduino_driver(const b_automaton& a, const std::string& p,
+                           const std::vector<std::string>& inputs,
+                           const std::list<std::string>& pulses) {
+  const int n = a.nb_state_vars(), ni = a.nb_inputs(), no = a.nb_outputs();
+  std::ostringstream c;
+  c << "#include <cstdio>\n#include \"arduino.h\"\n";
+  c << "static const char in[] = \"" << writers_test::joined_inputs(inputs) << "\";\n";
+  c << "static int t = 0;\nstatic int out[" << no + 1 << "];\n";
+  c << "void my_setup(void) {}\nvoid my_before(void) {}\nvoid my_after(void) {}\n";
+  for (int i = 0; i < ni; ++i)
+    c << "int " << a.nom_input(i) << "(void) { return in[t * " << ni << " + " << i
+      << "] == '1'; }\n";
+  for (int o = 0; o < no; ++o) {
+    const std::string y = a.nom_output(o);
+    if (std::find(pulses.begin(), pulses.end(), y) != pulses.end())
+      c << "void " << y << "(void) { out[" << o << "] = 1; }\n";
+    else
+      c << "void " << y << "_true(void) { out[" << o << "] = 1; }\nvoid " << y
+        << "_false(void) { out[" << o << "] = 0; }\n";
+  }
+  for (int i = 0; i < n; ++i)
+    c << "extern int " << p << "_" << a.nom_state_var(i) << ";\n";
+  c << "static int *const registers[] = {";
+  for (int i = 0; i < n; ++i)
+    c << "&" << p << "_" << a.nom_state_var(i) << ", ";
+  c << "0};\nint main() {\n  setup();\n";
+  c << "  for (t = 0; t < " << inputs.size() << "; ++t) {\n";
+  c << "    for (int k = 0; k < " << no << "; ++k) out[k] = 2;\n";
+  for (int o = 0; o < no; ++o) {
+    if (std::find(pulses.begin(), pulses.end(), a.nom_output(o)) != pulses.end())
+      c << "    out[" << o << "] = 0;\n";
+  }
+  c << "    loop();\n";
+  c << "    for (int k = 0; k < " << n << "; ++k) std::putchar(*registers[k] ? '1' : '0');\n";
+  c << "    std::putchar(' ');\n";
+  c << "    for (int k = 0; k < " << no << "; ++k) std::putchar('0' + out[k]);\n";
+  c << "    std::putchar('\\n');\n  }\n}\n";
+  return c.str();
+}
+
+TEST(AutomatonCompiled, ArduinoSketchTicksLikeTheAutomaton) {
+  if (!mox_test::on_path("g++")) GTEST_SKIP() << "g++ is not installed";
+  for (subject& s : subjects()) {
+    SCOPED_TRACE(s.label);
+    scratch_dir dir;
+    const b_automaton& a = *s.automaton;
+    // Every other output is a pulse.
+    std::list<std::string> pulses;
+    for (int o = 0; o < a.nb_outputs(); o += 2)
+      pulses.push_back(a.nom_output(o));
+    std::ostringstream sketch;
+    a.INO_put_grafcet(sketch, 0, "m", pulses);
+    const auto inputs = writers_test::random_inputs(a, kTicks, 11);
+    dir.write("arduino.h", kArduinoHeader);
+    const std::string ino = dir.write("m.ino", sketch.str());
+    const std::string driver = dir.write("driver.cpp", arduino_driver(a, "m", inputs, pulses));
+    const std::string exe = dir / "sketch";
+    if (!run({"g++", "-Wall", "-Werror", "-Wno-parentheses", "-Wno-unused-variable",
+              "-Wno-unused-but-set-variable", "-I", dir.path(), "-include", dir / "arduino.h", "-x",
+              "c++", ino, driver, "-o", exe},
+             dir / "g++.log", "g++"))
+      continue;
+    EXPECT_EQ(mox_test::run_program({exe}, dir / "run.out"), 0);
+    EXPECT_EQ(file_text(dir / "run.out"), writers_test::expected_run(*s.automaton, inputs));
+  }
+}
+
+// ---------------------------------------------------------------- C#
+
+// A driver that sets the input properties, runs Automaton() and prints the
+// registers (read by reflection) and the output properties.
+std::string csharp_driver(const b_automaton& a, const std::string& p,
+                          const std::vector<std::string>& inputs) {
+  const int n = a.nb_state_vars(), ni = a.nb_inputs();
+  std::ostringstream c;
+  c << "using System;\nusing System.Reflection;\nusing System.Text;\n"
+    << "public class Driver {\n  public static void Main() {\n"
+    << "    " << p << " a = new " << p << "();\n"
+    << "    string w = \"" << writers_test::joined_inputs(inputs) << "\";\n"
+    << "    StringBuilder text = new StringBuilder();\n"
+    << "    BindingFlags hidden = BindingFlags.NonPublic | BindingFlags.Instance;\n"
+    << "    FieldInfo[] registers = {";
+  for (int i = 0; i < n; ++i)
+    c << "typeof(" << p << ").GetField(\"" << p << "_" << a.nom_state_var(i) << "\", hidden), ";
+  c << "};\n    for (int t = 0; t < " << inputs.size() << "; ++t) {\n";
+  for (int i = 0; i < ni; ++i)
+    c << "      a.P_" << a.nom_input(i) << " = w[t * " << ni << " + " << i << "] == '1';\n";
+  c << "      a.Automaton();\n"
+    << "      foreach (FieldInfo f in registers) text.Append((bool)f.GetValue(a) ? '1' : '0');\n"
+    << "      text.Append(' ');\n";
+  for (int o = 0; o < a.nb_outputs(); ++o)
+    c << "      text.Append(a.GS_" << a.nom_output(o) << " ? '1' : '0');\n";
+  c << "      text.Append('\\n');\n    }\n    Console.Write(text.ToString());\n  }\n}\n";
+  return c.str();
+}
+
+TEST(AutomatonCompiled, CsharpClassTicksLikeTheAutomaton) {
+  if (!mox_test::on_path("mcs") || !mox_test::on_path("mono"))
+    GTEST_SKIP() << "mcs and mono are not installed";
+  for (subject& s : subjects()) {
+    SCOPED_TRACE(s.label);
+    scratch_dir dir;
+    std::ostringstream cs;
+    s.automaton->CSHARP_put(cs, 0, "m");
+    const auto inputs = writers_test::random_inputs(*s.automaton, kTicks, 13);
+    const std::string source = dir.write("m.cs", cs.str());
+    const std::string driver = dir.write("driver.cs", csharp_driver(*s.automaton, "m", inputs));
+    const std::string exe = dir / "m.exe";
+    if (!run({"mcs", "-nologo", "-warn:0", "-out:" + exe, source, driver}, dir / "mcs.log", "mcs"))
+      continue;
+    EXPECT_EQ(mox_test::run_program({"mono", exe}, dir / "run.out"), 0);
+    EXPECT_EQ(file_text(dir / "run.out"), writers_test::expected_run(*s.automaton, inputs));
+  }
+}
+
+// ---------------------------------------------------------------- VHDL
+
+// A test bench that resets the entity, then per tick sets the inputs, gives
+// a rising and a falling clock edge and prints the outputs: an output that
+// other equations read follows the combinational part and is sampled before
+// the falling edge, the others are taken at the falling edge.
+std::string vhdl_bench(const b_automaton& a, const std::string& p,
+                       const std::vector<std::string>& inputs) {
+  const int ni = a.nb_inputs(), no = a.nb_outputs();
+  const std::set<std::string> read = automaton_writing::read_outputs(a);
+  std::ostringstream v;
+  v << "use std.textio.all;\nentity bench is\nend bench;\narchitecture run of bench is\n";
+  v << "  signal reset, clk : bit := '0';\n";
+  for (int i = 0; i < ni; ++i)
+    v << "  signal " << a.nom_input(i) << " : bit := '0';\n";
+  for (int o = 0; o < no; ++o)
+    v << "  signal " << a.nom_output(o) << " : bit;\n";
+  v << "  constant tb_w : string := \"" << writers_test::joined_inputs(inputs) << "\";\n";
+  v << "begin\n  dut: entity work." << p << " port map (";
+  for (int i = 0; i < ni; ++i)
+    v << a.nom_input(i) << " => " << a.nom_input(i) << ", ";
+  v << "reset => reset, clk => clk";
+  for (int o = 0; o < no; ++o)
+    v << ", " << a.nom_output(o) << " => " << a.nom_output(o);
+  v << ");\n  process\n    variable tb_l : line;\n    variable tb_o : string(1 to " << no + 1
+    << ");\n  begin\n";
+  v << "    reset <= '0';\n    wait for 1 ns;\n    reset <= '1';\n    wait for 1 ns;\n";
+  v << "    for tb_t in 0 to " << inputs.size() - 1 << " loop\n";
+  for (int i = 0; i < ni; ++i)
+    v << "      if tb_w(tb_t * " << ni << " + " << i + 1 << ") = '1' then " << a.nom_input(i)
+      << " <= '1'; else " << a.nom_input(i) << " <= '0'; end if;\n";
+  v << "      wait for 1 ns;\n      clk <= '1';\n      wait for 1 ns;\n";
+  const auto sample = [&](bool buffered) {
+    for (int o = 0; o < no; ++o) {
+      if ((read.count(a.nom_output(o)) != 0) != buffered) continue;
+      v << "      if " << a.nom_output(o) << " = '1' then tb_o(" << o + 1 << ") := '1'; else tb_o("
+        << o + 1 << ") := '0'; end if;\n";
+    }
+  };
+  sample(true);
+  v << "      clk <= '0';\n      wait for 1 ns;\n";
+  sample(false);
+  v << "      write(tb_l, tb_o(1 to " << no
+    << "));\n      writeline(output, tb_l);\n    end loop;\n";
+  v << "    wait;\n  end process;\nend run;\n";
+  return v.str();
+}
+
+// Analyses and elaborates the entity (and the bench when there is one);
+// returns what the bench printed.
+std::string run_vhdl(const std::string& entity, const std::string& bench, const scratch_dir& dir) {
+  const std::string work = "--workdir=" + dir.path();
+  std::vector<std::string> analyse = {"ghdl", "-a", work, dir.write("entity.vhd", entity)};
+  if (!bench.empty()) analyse.push_back(dir.write("bench.vhd", bench));
+  if (!run(analyse, dir / "ghdl.log", "ghdl -a") || bench.empty()) return "";
+  if (!run({"ghdl", "-e", work, "bench"}, dir / "ghdl.log", "ghdl -e")) return "";
+  if (!run({"ghdl", "-r", work, "bench"}, dir / "run.out", "ghdl -r")) return "";
+  return file_text(dir / "run.out");
+}
+
+TEST(AutomatonCompiled, VhdlEntityTicksLikeTheAutomaton) {
+  if (!mox_test::on_path("ghdl")) GTEST_SKIP() << "ghdl is not installed";
+  for (subject& s : subjects()) {
+    // VHDL refuses a name that ends with "_".
+    if (s.label == "s27.blif") continue;
+    SCOPED_TRACE(s.label);
+    scratch_dir dir;
+    std::ostringstream entity;
+    s.automaton->VHDL_put(entity, 0, "m");
+    const auto inputs = writers_test::random_inputs(*s.automaton, 40, 17);
+    EXPECT_EQ(run_vhdl(entity.str(), vhdl_bench(*s.automaton, "m", inputs), dir),
+              outputs_only(writers_test::expected_run(*s.automaton, inputs)));
+    // The std_logic form is analysed only.
+    scratch_dir std_logic_dir;
+    std::ostringstream std_logic;
+    s.automaton->VHDL_put(std_logic, 1, "m");
+    run_vhdl(std_logic.str(), "", std_logic_dir);
+  }
+}
+
+TEST(AutomatonCompiled, VhdlWithoutInputsOrOutputsIsAnalysed) {
+  if (!mox_test::on_path("ghdl")) GTEST_SKIP() << "ghdl is not installed";
+  const auto a = writers_test::load_text(".model blink\n.latch nx x 0\n.names x nx\n0 1\n.end\n");
+  scratch_dir dir;
+  std::ostringstream entity;
+  a->VHDL_put(entity, 0, "blink");
+  EXPECT_NE(entity.str().find("  port( reset, clk: in bit\n     );\n"), std::string::npos)
+      << entity.str();
+  run_vhdl(entity.str(), "", dir);
+}
+
+// ---------------------------------------------------------------- SystemC
+
+TEST(AutomatonCompiled, SystemcModuleCompilesAndElaborates) {
+  if (!mox_test::on_path("g++") || !std::filesystem::exists("/usr/include/systemc.h"))
+    GTEST_SKIP() << "g++ or libsystemc-dev is not installed";
+  for (subject& s : subjects()) {
+    // Each build takes seconds: three kinds of automata are enough.
+    if (s.label != "door" && s.label != "s27.blif" && s.label != "random 1") continue;
+    SCOPED_TRACE(s.label);
+    const b_automaton& a = *s.automaton;
+    scratch_dir dir;
+    std::ostringstream source, header;
+    a.SYSTEMC_put(source, header, 1, "m");
+    dir.write("m.h", header.str());
+    const std::string module = dir.write("m.cpp", source.str());
+    // A main that binds every port and runs a few clock periods.
+    std::ostringstream main;
+    main << "#include \"m.h\"\nint sc_main(int, char*[]) {\n"
+         << "  sc_clock clk(\"clk\", 10, SC_NS);\n  sc_signal<bool> reset;\n  m dut(\"dut\");\n"
+         << "  dut.clk(clk);\n  dut.reset(reset);\n";
+    for (int i = 0; i < a.nb_inputs(); ++i)
+      main << "  sc_signal<bool> x" << i << ";\n  dut." << a.nom_input(i) << "(x" << i << ");\n";
+    for (int o = 0; o < a.nb_outputs(); ++o)
+      main << "  sc_signal<bool> y" << o << ";\n  dut." << a.nom_output(o) << "(y" << o << ");\n";
+    main << "  reset = true;\n  sc_start(20, SC_NS);\n  reset = false;\n"
+         << "  sc_start(100, SC_NS);\n  return 0;\n}\n";
+    const std::string driver = dir.write("main.cpp", main.str());
+    const std::string exe = dir / "module";
+    if (!run({"g++", "-Wall", "-Wno-parentheses", "-Wno-deprecated-declarations", "-I", dir.path(),
+              module, driver, "-lsystemc", "-o", exe},
+             dir / "g++.log", "g++ with SystemC"))
+      continue;
+    run({exe}, dir / "run.out", "the SystemC module");
+  }
+}
+
+// ---------------------------------------------------------------- LaTeX
+
+TEST(AutomatonCompiled, LatexDocumentIsTypesetAndPictured) {
+  if (!mox_test::on_path("pdflatex") || !mox_test::on_path("pdftoppm"))
+    GTEST_SKIP() << "pdflatex or pdftoppm is not installed";
+  // The door, and an automaton without registers or equations whose names
+  // need the filter.
+  std::vector<subject> documents;
+  documents.push_back({"door", writers_test::door()});
+  documents.push_back(
+      {"bare", writers_test::load_text(".model bare\n.inputs in_a\n.outputs out_b\n.end\n")});
+  for (subject& s : documents) {
+    SCOPED_TRACE(s.label);
+    scratch_dir dir;
+    std::ostringstream tex;
+    s.automaton->LATEX_put(tex, 1, "module_" + s.label);
+    const std::string path = dir.write(s.label + ".tex", tex.str());
+    if (!run({"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "-output-directory",
+              dir.path(), path},
+             dir / "pdflatex.log", "pdflatex"))
+      continue;
+    std::filesystem::create_directories("screenshots");
+    const std::string picture = "screenshots/automaton_latex_" + s.label;
+    EXPECT_TRUE(
+        run({"pdftoppm", "-png", "-r", "60", "-singlefile", dir / (s.label + ".pdf"), picture},
+            dir / "pdftoppm.log", "pdftoppm"));
+    EXPECT_TRUE(mox_test::file_exists(picture + ".png"));
+  }
+}
+
+}  // namespace
