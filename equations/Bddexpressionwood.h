@@ -238,6 +238,7 @@ class Bddexpressionwood {
   // dependencies say: the readers given to an abstract equation at its
   // registration stay as long as they name an equation.
   bool given_reader(long v, long u) const;
+
  public:
   // ---- Writers of the whole forest ----
   // In evaluation order (earliest_sort: the caller dates the forest first),
@@ -306,9 +307,9 @@ class Bddexpressionwood {
   void write_qxa(std::ostream& os, const long* codes, const std::set<long>& selection,
                  const std::string* prefix);
   // The critical-path lengths of the listing, by index, for the indexes
-  // with a code and those their walks reach: up paths from the equations through what they read, down
-  // paths through the readers. Memoised, so each index costs once; a cycle
-  // is cut where the walk meets an index on its own path, with a warning.
+  // with a code and those their walks reach: up paths from the equations through what they read,
+  // down paths through the readers. Memoised, so each index costs once; a cycle is cut where the
+  // walk meets an index on its own path, with a warning.
   std::vector<long> listing_critical_paths(const long* codes, bool down) const;
 };
 
