@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "automaton/b_autom_dec.h"
+#include "automaton/b_automaton_tick.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
 
@@ -58,7 +59,8 @@ b_automaton::b_automaton(b_autom_dec* dec, const int* init, const bdd& assertion
       wood(take(dec->wood)),
       initial_values(new int[static_cast<size_t>(dec->nbr_state_vars)]),
       assertion(assertion),
-      invariant(invariant) {
+      invariant(invariant),
+      tick(std::make_unique<tick_program>()) {
   for (int i = 0; i < nbr_state_vars; ++i)
     initial_values[i] = init == nullptr ? 0 : init[i];
   keep_outputs_registers_equations();
@@ -209,21 +211,18 @@ bdd b_automaton::bdd_exp_ident_associe(const std::string& name) const {
 void b_automaton::reverse_output(int i) {
   if (wood == nullptr) return;
   wood->append_not_expression(2L * nbr_state_vars + nbr_inputs + i);
-  forget_evaluation_steps();
 }
 
 void b_automaton::forget_exist_inputs() {
   if (wood == nullptr) return;
   for (int i = 0; i < nbr_inputs; ++i)
     wood->reduce_expressions_when_var_forgotten_by_exist_op(2L * nbr_state_vars + i);
-  forget_evaluation_steps();
 }
 
 void b_automaton::forget_forall_inputs() {
   if (wood == nullptr) return;
   for (int i = 0; i < nbr_inputs; ++i)
     wood->reduce_expressions_when_var_forgotten_by_forall_op(2L * nbr_state_vars + i);
-  forget_evaluation_steps();
 }
 
 std::list<std::string> b_automaton::identify_undef_variables() const {

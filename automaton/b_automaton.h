@@ -5,12 +5,10 @@
 #ifndef MOX_AUTOMATON_B_AUTOMATON_H
 #define MOX_AUTOMATON_B_AUTOMATON_H
 
-#include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "bdd/bdd_eval_program.h"
 #include "bdd/bddpp.h"
 
 class b_autom_dec;
@@ -119,23 +117,11 @@ class b_automaton {
   int evaluation_etat_suivant(const int* current, int verbose, int* next, std::string& message);
 
  private:
-  // One equation of a tick, in the forest's evaluation order (earliest dates
-  // first, ties by ascending index): where its function starts in the
-  // program, or the equation's own function walked by the manager when it is
-  // not a function of the forest's manager (empty, or another manager's), and
-  // the slot its value goes to (-1 without left member).
-  struct evaluation_step {
-    bdd_eval_program::entry function;
-    bool compiled;
-    std::int32_t target;
-    long equation;
-  };
-  // The steps of a tick, kept between ticks; rebuilt after sort(), after the
-  // rewritings above and whenever the forest's equation, level or variable
-  // count no longer match them. Equations changed in the forest by other
-  // means are seen after the next sort().
-  const std::vector<evaluation_step>& evaluation_steps();
-  void forget_evaluation_steps() { steps_valid = false; }
+  // The steps of a tick and the flat copies of the functions they evaluate
+  // (b_automaton_tick.h), kept between ticks and rebuilt when the forest's
+  // revision is no longer the one they were built at.
+  struct tick_program;
+  const tick_program& current_tick_program();
   // The product of the literals that values fixes, as far as the evaluation
   // message shows it.
   bdd shown_literals(const int* values) const;
@@ -157,13 +143,7 @@ class b_automaton {
   int* initial_values;
   bdd assertion;
   bdd invariant;
-
-  std::vector<evaluation_step> steps;
-  bdd_eval_program program;
-  bool steps_valid = false;
-  long steps_equations = 0;
-  long steps_levels = 0;
-  long steps_variables = 0;
+  std::unique_ptr<tick_program> tick;
 };
 
 #endif

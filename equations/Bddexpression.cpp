@@ -21,7 +21,7 @@ bdd translate(bddpp_manager* target, bddpp_manager* source, const bdd& f) {
 
 }  // namespace
 
-Bddexpression::Bddexpression() : wood(nullptr), abstraction(1), W(1), early_date(0), user_type(0) {}
+Bddexpression::Bddexpression() : wood(nullptr), abstraction(1), W(1), user_type(0) {}
 
 Bddexpression::Bddexpression(Bddexpressionwood* w) : Bddexpression() {
   wood = w;
@@ -100,7 +100,7 @@ Bddexpression::Bddexpression(const Bddexpression& other)
       exp_def(other.exp_def),
       W(other.W),
       var_dependances(other.var_dependances),
-      early_date(other.early_date),
+      early_date(this, other.early_date),
       user_type(other.user_type) {
   if (wood_manager() != nullptr) {
     abstraction = other.abstraction;
@@ -194,6 +194,10 @@ void Bddexpression::append_not_exp() {
 
 bddpp_manager* Bddexpression::wood_manager() const {
   return wood != nullptr ? wood->manager : nullptr;
+}
+
+void Bddexpression::tell_forest() const {
+  if (wood != nullptr) wood->changed();
 }
 
 void Bddexpression::register_ordinary(bdd variable, bdd function, long late) {

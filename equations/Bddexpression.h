@@ -4,9 +4,9 @@
 #include <iosfwd>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "bdd/bdd_handle.h"
-#include "equations/equation_date.h"
 
 class Bddexpressionwood;
 
@@ -17,8 +17,32 @@ class Bddexpressionwood;
 //
 // An equation built with a forest registers itself in it, and from then on the
 // forest owns it and deletes it. The destructor never touches the forest.
+// Writing the right member or the early date tells the forest named by wood
+// (whose caches depend on them), so an equation never outlives that forest.
 class Bddexpression {
  public:
+  // A field that reads like a T and tells the equation's forest of every
+  // write.
+  template <class T>
+  class watched {
+   public:
+    explicit watched(const Bddexpression* owner, T value = T())
+        : owner(owner), value(std::move(value)) {}
+    watched(const watched&) = delete;
+    watched& operator=(const watched& other) { return *this = other.value; }
+    watched& operator=(T v) {
+      value = std::move(v);
+      owner->tell_forest();
+      return *this;
+    }
+    operator const T&() const { return value; }
+    const T& get() const { return value; }
+
+   private:
+    const Bddexpression* const owner;
+    T value;
+  };
+
   // A detached abstract equation.
   Bddexpression();
   // Records the forest without registering in it.
@@ -80,19 +104,21 @@ class Bddexpression {
   std::string debug_in_string() const;
 
   // The forest reads these fields directly, and its dating writes early_date.
+  // right_member and early_date are watched: see watched above.
   Bddexpressionwood* wood;
   std::string name;
   bdd left_member;
   int abstraction;
   std::string exp_def;
-  bdd right_member;
+  watched<bdd> right_member{this};
   std::int32_t W;
   std::set<long> var_dependances;
-  equation_date early_date;
+  watched<long> early_date{this, 0};
   int user_type;
 
  private:
   bddpp_manager* wood_manager() const;
+  void tell_forest() const;
   void register_ordinary(bdd variable, bdd function, long late);
   void register_abstract(long id, std::set<long>* readers, long late);
   void store_late_date(long late);

@@ -83,7 +83,7 @@ void Bddexpressionwood::early_propagation(long index, long date) {
     Bddexpression* const e = in_range(i) ? exp_table[i] : nullptr;
     if (e == nullptr || e->early_date >= d) return nullptr;
     e->early_date = d;
-    nb_level = std::max(nb_level, next_date(d));
+    set_level(std::max(nb_level, next_date(d)));
     return nb_level <= bound ? &users[i] : nullptr;
   });
 }
@@ -96,7 +96,7 @@ void Bddexpressionwood::late_propagation(long index, long date) {
     if (!in_range(i)) return nullptr;
     if (late_dates[i] != 0 && late_dates[i] >= d) return nullptr;
     late_dates[i] = d;
-    nb_level = std::max(nb_level, next_date(d));
+    set_level(std::max(nb_level, next_date(d)));
     if (exp_table[i] == nullptr || nb_level > bound) return nullptr;
     return &exp_table[i]->var_dependances;
   });
@@ -116,7 +116,7 @@ void Bddexpressionwood::date_from(long i, const char* error_head) {
       early_propagation(u, e != nullptr ? next_date(e->early_date) : 1);
     }
   } else if (e != nullptr && e->early_date >= nb_level) {
-    nb_level = next_date(e->early_date);
+    set_level(next_date(e->early_date));
   }
   if (e == nullptr) return;
   for (const long c : e->var_dependances) {
@@ -218,7 +218,7 @@ bool Bddexpressionwood::date_without_cycle() {
     if (early[i] != exp_table[i]->early_date) exp_table[i]->early_date = early[i];
   }
   std::copy(late.begin(), late.end(), late_dates.get());
-  nb_level = level;
+  set_level(level);
   return true;
 }
 
@@ -235,7 +235,7 @@ long Bddexpressionwood::compute_dates() {
 long Bddexpressionwood::compute_dates(std::list<long>& indexes) {
   update_bdd_vars();
   if (nb_level <= 0) {
-    nb_level = compute_dates();
+    set_level(compute_dates());
     return nb_level;
   }
   const char* const error_head =
@@ -265,9 +265,7 @@ std::list<long> Bddexpressionwood::loop_detection() {
 // Orders
 
 std::list<long> Bddexpressionwood::earliest_sort() const {
-  const bool current = earliest_valid && earliest_level == nb_level &&
-                       earliest_date_writes == equation_date::writes();
-  if (!current) {
+  if (earliest_revision != revision_number) {
     const std::vector<long>& slots_with_equation = equation_slots();
     std::vector<dated_index> dated;
     dated.reserve(slots_with_equation.size());
@@ -280,9 +278,7 @@ std::list<long> Bddexpressionwood::earliest_sort() const {
     earliest.clear();
     for (const dated_index& p : dated)
       earliest.push_back(p.second);
-    earliest_valid = true;
-    earliest_level = nb_level;
-    earliest_date_writes = equation_date::writes();
+    earliest_revision = revision_number;
   }
   return earliest;
 }
