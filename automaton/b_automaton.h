@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bdd/bddpp.h"
 
@@ -40,10 +41,10 @@ class b_automaton {
   void set_common_bdd_manager(int flag);
 
   // ---- Counts and initial values ----
-  int nb_state_vars() const { return nbr_state_vars; }
-  int nb_inputs() const { return nbr_inputs; }
-  int nb_outputs() const { return nbr_outputs; }
-  int nb_locals() const { return nbr_locals; }
+  int nb_state_vars() const { return static_cast<int>(state_vars.size()); }
+  int nb_inputs() const { return static_cast<int>(inputs.size()); }
+  int nb_outputs() const { return static_cast<int>(outputs.size()); }
+  int nb_locals() const { return static_cast<int>(locals.size()); }
   // Number of date levels found by the last sort(), 0 before.
   int mon_date() const { return date; }
   // 0 or 1 for a state variable; 2 with a warning for any other position.
@@ -72,7 +73,7 @@ class b_automaton {
   std::list<std::string> locals_list() const;
 
   // ---- Forest and manager ----
-  Bddexpressionwood* wood_associee() const { return wood; }
+  Bddexpressionwood* wood_associee() const { return wood.get(); }
   bddpp_manager* manager_associe() const;
   int nb_equ_def() const;
   // The i-th equation in ascending variable index; null (with the forest's
@@ -129,18 +130,15 @@ class b_automaton {
   void explain_undefined(const Bddexpression& equation, const int* values,
                          std::string& message) const;
 
-  std::string* state_vars;
-  std::string* next_state_vars;
-  std::string* inputs;
-  std::string* outputs;
-  std::string* locals;
-  int nbr_state_vars;
-  int nbr_inputs;
-  int nbr_outputs;
-  int nbr_locals;
+  // The counts are the sizes of the name arrays.
+  std::vector<std::string> state_vars;
+  std::vector<std::string> next_state_vars;
+  std::vector<std::string> inputs;
+  std::vector<std::string> outputs;
+  std::vector<std::string> locals;
   int date = 0;
-  Bddexpressionwood* wood;
-  int* initial_values;
+  std::unique_ptr<Bddexpressionwood> wood;
+  std::vector<int> initial_values;
   bdd assertion;
   bdd invariant;
   std::unique_ptr<tick_program> tick;

@@ -50,7 +50,7 @@ std::list<long> b_automaton::sort() {
 void b_automaton::etat_init(int* values) const {
   const long count = wood->Nb_bdd_vars();
   for (long i = 0; i < count; ++i)
-    values[i] = i < nbr_state_vars ? initial_values[i] : 2;
+    values[i] = i < nb_state_vars() ? initial_values[static_cast<size_t>(i)] : 2;
 }
 
 const b_automaton::tick_program& b_automaton::current_tick_program() {
@@ -138,8 +138,8 @@ int b_automaton::evaluation_etat_suivant(const int* current, int verbose, int* n
                " more undefined equations\n";
   }
   if (ok == 1) {
-    for (int i = 0; i < nbr_state_vars; ++i)
-      next[i] = next[nbr_state_vars + i];
+    for (int i = 0; i < nb_state_vars(); ++i)
+      next[i] = next[nb_state_vars() + i];
   }
   return ok;
 }
