@@ -82,6 +82,7 @@ int class_blif_parser::parse(std::ostream& trace, int flag) {
   // Every read starts with line ends insignificant, as at program start.
   lex_blif_newline_mode = 0;
   const int outcome = blifparse();
+  values.clear();
   trace.flush();
   trace_stream = nullptr;
   return outcome;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "utilities/parse_arena.h"
+
 class b_autom_dec;
 class b_automaton;
 class blifFlexLexer;
@@ -59,6 +61,8 @@ class class_blif_parser {
   std::unique_ptr<b_automaton> result;
   // One per state variable, by order index.
   std::vector<int> initial_values;
+  // The grammar's semantic values while parse runs.
+  parse_arena values;
 
  private:
   // Per state variable: the latch input its ".latch" line names, and
