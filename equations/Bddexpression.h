@@ -122,7 +122,13 @@ class Bddexpression {
   void register_ordinary(bdd variable, bdd function, long late);
   void register_abstract(long id, std::set<long>* readers, long late);
   void store_late_date(long late);
+  // Every field of e but the forest, as assignment copies them: the functions
+  // rebuilt in this equation's manager from source, e's manager (the same
+  // functions when source is that manager), both empty without a manager.
   void copy_members_from(const Bddexpression& e, bddpp_manager* source);
+  // The same for a new copy: without a manager the flag is 1, and with a
+  // forest the dependency set is rebuilt.
+  void copy_as_new(const Bddexpression& e, bddpp_manager* source);
 };
 
 std::ostream& operator<<(std::ostream& os, const Bddexpression& e);
