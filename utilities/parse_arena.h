@@ -2,6 +2,9 @@
 #ifndef MOX_UTILITIES_PARSE_ARENA_H
 #define MOX_UTILITIES_PARSE_ARENA_H
 
+#include <atomic>
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -11,29 +14,46 @@
 // moves from it) and never deletes it. The arena frees every value at clear()
 // or with itself, whether the read succeeded, failed or was aborted, so no
 // value depends on a hand-written delete.
+//
+// Values of one type are stored together, many to an allocation, and never
+// move while the arena holds them.
 class parse_arena {
  public:
   template <class T, class... Args>
   T* make(Args&&... args) {
-    auto held = std::make_unique<holder<T>>(std::forward<Args>(args)...);
-    T* value = &held->value;
-    values.push_back(std::move(held));
-    return value;
+    return &values_of<T>().emplace_back(std::forward<Args>(args)...);
   }
-  void clear() { values.clear(); }
+  void clear() { stores.clear(); }
 
  private:
-  struct value_base {
-    virtual ~value_base() = default;
+  struct store_base {
+    virtual ~store_base() = default;
   };
   template <class T>
-  struct holder final : value_base {
-    template <class... Args>
-    explicit holder(Args&&... args) : value(std::forward<Args>(args)...) {}
-    T value;
+  struct store final : store_base {
+    std::deque<T> values;
   };
 
-  std::vector<std::unique_ptr<value_base>> values;
+  // One number per type of value, the same in every arena.
+  static std::size_t next_type_number() {
+    static std::atomic<std::size_t> count{0};
+    return count++;
+  }
+  template <class T>
+  static std::size_t type_number() {
+    static const std::size_t number = next_type_number();
+    return number;
+  }
+
+  template <class T>
+  std::deque<T>& values_of() {
+    const std::size_t n = type_number<T>();
+    if (stores.size() <= n) stores.resize(n + 1);
+    if (!stores[n]) stores[n] = std::make_unique<store<T>>();
+    return static_cast<store<T>&>(*stores[n]).values;
+  }
+
+  std::vector<std::unique_ptr<store_base>> stores;
 };
 
 #endif
