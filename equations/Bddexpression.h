@@ -22,25 +22,38 @@ class Bddexpressionwood;
 class Bddexpression {
  public:
   // A field that reads like a T and tells the equation's forest of every
-  // write.
+  // write. A copy made outside an equation (a function returning the field
+  // by value) is a plain value that tells nobody.
   template <class T>
   class watched {
    public:
     explicit watched(const Bddexpression* owner, T value = T())
         : owner(owner), value(std::move(value)) {}
-    watched(const watched&) = delete;
+    watched(const watched& other) : value(other.value) {}
     watched& operator=(const watched& other) { return *this = other.value; }
     watched& operator=(T v) {
       value = std::move(v);
-      owner->tell_forest();
+      if (owner != nullptr) owner->tell_forest();
       return *this;
     }
     operator const T&() const { return value; }
     const T& get() const { return value; }
 
    private:
-    const Bddexpression* const owner;
+    const Bddexpression* owner = nullptr;
     T value;
+  };
+  // The right member, which also reads like a bdd handle.
+  class watched_function : public watched<bdd> {
+   public:
+    using watched<bdd>::watched;
+    using watched<bdd>::operator=;
+    bddpp_manager* manager_ref() const { return get().manager_ref(); }
+    int link_type() const { return get().link_type(); }
+    bdd_node* node() const { return get().node(); }
+    std::string vhdl_node_name(const std::string& prefix) const {
+      return get().vhdl_node_name(prefix);
+    }
   };
 
   // A detached abstract equation.
@@ -110,7 +123,7 @@ class Bddexpression {
   bdd left_member;
   int abstraction;
   std::string exp_def;
-  watched<bdd> right_member{this};
+  watched_function right_member{this};
   std::int32_t W;
   std::set<long> var_dependances;
   watched<long> early_date{this, 0};

@@ -163,7 +163,7 @@ TEST_F(equation_build, CopyIntoAnotherForest) {
     bddpp_manager* tm = target.my_bdd_manager();
     EXPECT_EQ(copy.wood, &target);
     EXPECT_EQ(copy.left_member.manager_ref(), tm);
-    EXPECT_EQ(copy.right_member.get().manager_ref(), tm);
+    EXPECT_EQ(copy.right_member.manager_ref(), tm);
     EXPECT_EQ(copy.var_dependances, (std::set<long>{0, 1}));
     EXPECT_EQ(target.exp_number(), 0);
   }

@@ -384,7 +384,7 @@ TEST_F(forest_table, CopyWithItsOwnManager) {
   Bddexpression* cy = copy->Exp_table()[2];
   ASSERT_NE(cy, nullptr);
   EXPECT_EQ(cy->wood, copy.get());
-  EXPECT_EQ(cy->right_member.get().manager_ref(), copy->my_bdd_manager());
+  EXPECT_EQ(cy->right_member.manager_ref(), copy->my_bdd_manager());
   EXPECT_EQ(cy->var_dependances, std::set<long>{1});
   EXPECT_EQ(copy->Exp_table()[1]->getUserType(), 1);
   std::set<long> none;
