@@ -17,8 +17,8 @@ class Bddexpressionwood;
 //
 // An equation built with a forest registers itself in it, and from then on the
 // forest owns it and deletes it. The destructor never touches the forest.
-// Writing the right member or the early date tells the forest named by wood
-// (whose caches depend on them), so an equation never outlives that forest.
+// Writing the right member or the early date tells the forest named by wood,
+// whose caches depend on them: that forest must still exist at every write.
 class Bddexpression {
  public:
   // A field that reads like a T and tells the equation's forest of every
