@@ -103,7 +103,7 @@ void Bddexpressionwood::release_equations_and_arrays() {
   exp_ids.clear();
   nb_bdd_vars = 0;
   array_length = 0;
-  changed();
+  slots_changed();
 }
 
 void Bddexpressionwood::allocate_arrays(long length) {
@@ -139,17 +139,17 @@ void Bddexpressionwood::set_level(long level) {
 
 void Bddexpressionwood::set_slot(long i, Bddexpression* e) {
   exp_table[i] = e;
-  changed();
+  slots_changed();
 }
 
 void Bddexpressionwood::add_id(long i) {
   exp_ids.insert(i);
-  changed();
+  slots_changed();
 }
 
 void Bddexpressionwood::erase_id(long i) {
   exp_ids.erase(i);
-  changed();
+  slots_changed();
 }
 
 // ---------------------------------------------------------------------------
@@ -177,7 +177,7 @@ void Bddexpressionwood::update_bdd_vars() {
     late_dates[i] = 0;
   }
   nb_bdd_vars = n;
-  changed();
+  slots_changed();
 }
 
 void Bddexpressionwood::update_bdd_vars(long k) {
@@ -207,7 +207,7 @@ void Bddexpressionwood::update_bdd_vars(long k) {
   }
   exp_ids = shifted_from(exp_ids, k);
   nb_bdd_vars = n;
-  changed();
+  slots_changed();
 }
 
 bdd Bddexpressionwood::New_var_last(const std::string& name) {
@@ -407,7 +407,7 @@ Bddexpression* Bddexpressionwood::exp(int i) const {
 }
 
 const std::vector<long>& Bddexpressionwood::equation_slots() const {
-  if (ordered_ids_revision != revision_number) {
+  if (ordered_ids_revision < slots_revision) {
     ordered_ids.assign(exp_ids.begin(), exp_ids.end());
     ordered_ids_revision = revision_number;
   }

@@ -32,11 +32,13 @@ class Bddexpression;
 //     variables added to its manager, by update_bdd_vars()).
 // Each cache built from the forest keeps the revision it was built at and is
 // rebuilt on its next use once the forest's revision differs:
-//   - ordered_ids, the ascending slots behind exp(i);
 //   - earliest, the evaluation order earliest_sort() answers;
 //   - the automaton's tick program: its evaluation steps and the flat copies
 //     of the right members it evaluates (bdd_eval_program keeps no staleness
 //     of its own: its owner rebuilds it).
+// ordered_ids, the ascending slots behind exp(i), reads nothing but the slots:
+// it is rebuilt once the revision of the last change of a slot or of the
+// variable count (slots_revision) is past the one it was built at.
 // Late dates (latest_sort() keeps nothing), left members, dependency sets and
 // readers feed no cache and are not watched. The revision belongs to one
 // forest: changing a forest, or its copies, never makes another forest's
@@ -151,6 +153,7 @@ class Bddexpressionwood {
 
   // Starts at 1 so that a cache built at revision 0 is a cache never built.
   std::uint64_t revision_number = 1;
+  std::uint64_t slots_revision = 1;
 
   // exp(i) index: the ascending slots holding an equation.
   mutable std::vector<long> ordered_ids;
@@ -161,6 +164,7 @@ class Bddexpressionwood {
   mutable std::uint64_t earliest_revision = 0;
 
   void changed() { ++revision_number; }
+  void slots_changed() { slots_revision = ++revision_number; }
   void set_level(long level);
 
   void allocate_arrays(long length);
