@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <utility>
 
 #include "equations/Bddexpressionwood.h"
-#include "utilities/list_helpers.h"
 
 namespace {
 
@@ -13,10 +13,9 @@ std::list<std::string> as_list(const std::set<std::string>& names) {
   return std::list<std::string>(names.begin(), names.end());
 }
 
-// A new array holding the names in order, null when there is none.
-std::string* take_group(std::list<std::string>& names, int& count) {
-  count = static_cast<int>(names.size());
-  return array_convert(names);
+std::vector<std::string> as_array(std::list<std::string>& names) {
+  return std::vector<std::string>(std::make_move_iterator(names.begin()),
+                                  std::make_move_iterator(names.end()));
 }
 
 }  // namespace
@@ -44,23 +43,15 @@ b_autom_dec::b_autom_dec(const char* form, std::list<std::string> state_names,
     std::cerr << "Parameters error in b_autom_dec::b_autom_dec(" << form << ")" << std::endl;
     std::exit(1);
   }
-  int next_count = 0;
-  state_vars = take_group(state_names, nbr_state_vars);
-  next_state_vars = take_group(next_state_names, next_count);
-  inputs = take_group(input_names, nbr_inputs);
-  outputs = take_group(output_names, nbr_outputs);
-  locals = take_group(local_names, nbr_locals);
+  state_vars = as_array(state_names);
+  next_state_vars = as_array(next_state_names);
+  inputs = as_array(input_names);
+  outputs = as_array(output_names);
+  locals = as_array(local_names);
   declare_all(form);
 }
 
-b_autom_dec::~b_autom_dec() {
-  delete[] state_vars;
-  delete[] next_state_vars;
-  delete[] inputs;
-  delete[] outputs;
-  delete[] locals;
-  delete wood;
-}
+b_autom_dec::~b_autom_dec() = default;
 
 void b_autom_dec::declare(const std::string& name, const char* form) {
   if (wood->my_bdd_manager()->Index_var_by_name(name) >= 0) {
@@ -72,17 +63,12 @@ void b_autom_dec::declare(const std::string& name, const char* form) {
 }
 
 void b_autom_dec::declare_all(const char* form) {
-  wood = new Bddexpressionwood(new bddpp_manager());
-  for (int i = 0; i < nbr_state_vars; ++i)
-    declare(state_vars[i], form);
-  for (int i = 0; i < nbr_state_vars; ++i)
-    declare(next_state_vars[i], form);
-  for (int i = 0; i < nbr_inputs; ++i)
-    declare(inputs[i], form);
-  for (int i = 0; i < nbr_outputs; ++i)
-    declare(outputs[i], form);
-  for (int i = 0; i < nbr_locals; ++i)
-    declare(locals[i], form);
+  wood = std::make_unique<Bddexpressionwood>(new bddpp_manager());
+  for (const std::vector<std::string>* group :
+       {&state_vars, &next_state_vars, &inputs, &outputs, &locals}) {
+    for (const std::string& name : *group)
+      declare(name, form);
+  }
 }
 
 bddpp_manager* b_autom_dec::manager_associe() const {
@@ -107,12 +93,6 @@ std::string b_autom_dec::nom_ident_associe(const bdd& f) const {
 
 void b_autom_dec::add_ident(const std::string& name) {
   if (ident_associe(name) >= 0) return;
-  std::string* grown = new std::string[static_cast<size_t>(nbr_locals) + 1];
-  for (int i = 0; i < nbr_locals; ++i)
-    grown[i] = locals[i];
-  grown[nbr_locals] = name;
   wood->New_var_last(name);
-  delete[] locals;
-  locals = grown;
-  ++nbr_locals;
+  locals.push_back(name);
 }

@@ -5,8 +5,10 @@
 #define MOX_AUTOMATON_B_AUTOM_DEC_H
 
 #include <list>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "bdd/bddpp.h"
 
@@ -37,7 +39,7 @@ class b_autom_dec {
   b_autom_dec& operator=(const b_autom_dec&) = delete;
 
   bddpp_manager* manager_associe() const;
-  Bddexpressionwood* wood_associee() const { return wood; }
+  Bddexpressionwood* wood_associee() const { return wood.get(); }
 
   // The positive literal of the named variable; constant false when the
   // manager has no variable of that name.
@@ -52,10 +54,10 @@ class b_autom_dec {
   // manager already has a variable of that name.
   void add_ident(const std::string& name);
 
-  int nb_state_vars() const { return nbr_state_vars; }
-  int nb_inputs() const { return nbr_inputs; }
-  int nb_outputs() const { return nbr_outputs; }
-  int nb_locals() const { return nbr_locals; }
+  int nb_state_vars() const { return static_cast<int>(state_vars.size()); }
+  int nb_inputs() const { return static_cast<int>(inputs.size()); }
+  int nb_outputs() const { return static_cast<int>(outputs.size()); }
+  int nb_locals() const { return static_cast<int>(locals.size()); }
 
  private:
   friend class b_automaton;
@@ -70,16 +72,13 @@ class b_autom_dec {
   void declare_all(const char* form);
   void declare(const std::string& name, const char* form);
 
-  std::string* state_vars = nullptr;
-  std::string* next_state_vars = nullptr;
-  std::string* inputs = nullptr;
-  std::string* outputs = nullptr;
-  std::string* locals = nullptr;
-  int nbr_state_vars = 0;
-  int nbr_inputs = 0;
-  int nbr_outputs = 0;
-  int nbr_locals = 0;
-  Bddexpressionwood* wood = nullptr;
+  // The counts are the sizes of the name arrays.
+  std::vector<std::string> state_vars;
+  std::vector<std::string> next_state_vars;
+  std::vector<std::string> inputs;
+  std::vector<std::string> outputs;
+  std::vector<std::string> locals;
+  std::unique_ptr<Bddexpressionwood> wood;
 };
 
 #endif

@@ -1,81 +1,66 @@
 #include "automaton/b_automaton.h"
 
+#include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "automaton/b_autom_dec.h"
+#include "automaton/b_automaton_tick.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
 
 namespace {
 
-template <class T>
-T* take(T*& from) {
-  T* taken = from;
-  from = nullptr;
-  return taken;
+using names = std::vector<std::string>;
+
+bool in_range(const names& array, int i, const char* member) {
+  if (i >= 0 && static_cast<size_t>(i) < array.size()) return true;
+  std::cerr << "dans b_automaton::" << member << "() : indice hors limite !" << std::endl;
+  return false;
 }
 
-std::string name_at(const std::string* names, int count, int i, const char* member) {
-  if (i < 0 || i >= count) {
-    std::cerr << "dans b_automaton::" << member << "() : indice hors limite !" << std::endl;
-    return "?";
-  }
-  return names[i];
+std::string name_at(const names& array, int i, const char* member) {
+  return in_range(array, i, member) ? array[static_cast<size_t>(i)] : "?";
 }
 
-void rename_at(std::string* names, int count, int i, const std::string& name, const char* member) {
-  if (i < 0 || i >= count) {
-    std::cerr << "dans b_automaton::" << member << "() : indice hors limite !" << std::endl;
-    return;
-  }
-  names[i] = name;
+void rename_at(names& array, int i, const std::string& name, const char* member) {
+  if (in_range(array, i, member)) array[static_cast<size_t>(i)] = name;
 }
 
-int position_of(const std::string* names, int count, const std::string& name) {
-  for (int i = 0; i < count; ++i) {
-    if (names[i] == name) return i;
-  }
-  return -1;
+int position_of(const names& array, const std::string& name) {
+  const auto found = std::find(array.begin(), array.end(), name);
+  return found == array.end() ? -1 : static_cast<int>(found - array.begin());
 }
 
-std::list<std::string> list_of(const std::string* names, int count) {
-  return count == 0 ? std::list<std::string>() : std::list<std::string>(names, names + count);
+std::list<std::string> list_of(const names& array) {
+  return std::list<std::string>(array.begin(), array.end());
 }
 
 }  // namespace
 
 b_automaton::b_automaton(b_autom_dec* dec, const int* init, const bdd& assertion,
                          const bdd& invariant)
-    : state_vars(take(dec->state_vars)),
-      next_state_vars(take(dec->next_state_vars)),
-      inputs(take(dec->inputs)),
-      outputs(take(dec->outputs)),
-      locals(take(dec->locals)),
-      nbr_state_vars(dec->nbr_state_vars),
-      nbr_inputs(dec->nbr_inputs),
-      nbr_outputs(dec->nbr_outputs),
-      nbr_locals(dec->nbr_locals),
-      wood(take(dec->wood)),
-      initial_values(new int[static_cast<size_t>(dec->nbr_state_vars)]),
+    : state_vars(std::exchange(dec->state_vars, {})),
+      next_state_vars(std::exchange(dec->next_state_vars, {})),
+      inputs(std::exchange(dec->inputs, {})),
+      outputs(std::exchange(dec->outputs, {})),
+      locals(std::exchange(dec->locals, {})),
+      wood(std::move(dec->wood)),
+      initial_values(state_vars.size(), 0),
       assertion(assertion),
-      invariant(invariant) {
-  for (int i = 0; i < nbr_state_vars; ++i)
-    initial_values[i] = init == nullptr ? 0 : init[i];
+      invariant(invariant),
+      tick(std::make_unique<tick_program>()) {
+  if (init != nullptr) std::copy(init, init + initial_values.size(), initial_values.begin());
   keep_outputs_registers_equations();
 }
 
 b_automaton::~b_automaton() {
-  delete[] state_vars;
-  delete[] next_state_vars;
-  delete[] inputs;
-  delete[] outputs;
-  delete[] locals;
-  delete[] initial_values;
+  // The handles go before the manager, which the forest deletes with itself.
   assertion = bdd();
   invariant = bdd();
   if (wood != nullptr) {
     wood->shared_manager = 0;
-    delete wood;
+    wood.reset();
   }
 }
 
@@ -86,10 +71,10 @@ void b_automaton::keep_outputs_registers_equations() {
   auto keep = [&](long index) {
     if (index < count && table[index] != nullptr) table[index]->setUserType(1);
   };
-  for (int i = 0; i < nbr_state_vars; ++i)
-    keep(nbr_state_vars + i);
-  for (int i = 0; i < nbr_outputs; ++i)
-    keep(2L * nbr_state_vars + nbr_inputs + i);
+  for (int i = 0; i < nb_state_vars(); ++i)
+    keep(nb_state_vars() + i);
+  for (int i = 0; i < nb_outputs(); ++i)
+    keep(2L * nb_state_vars() + nb_inputs() + i);
 }
 
 void b_automaton::set_common_bdd_manager(int flag) {
@@ -97,73 +82,73 @@ void b_automaton::set_common_bdd_manager(int flag) {
 }
 
 int b_automaton::valeur_initiale_state_var(int i) const {
-  if (i < 0 || i >= nbr_state_vars) {
+  if (i < 0 || static_cast<size_t>(i) >= initial_values.size()) {
     std::cerr << "Warning: call of b_automaton::valeur_initiale_state_var() with an id out of "
                  "range ..."
               << std::endl;
     return 2;
   }
-  return initial_values[i];
+  return initial_values[static_cast<size_t>(i)];
 }
 
 std::string b_automaton::nom_state_var(int i) const {
-  return name_at(state_vars, nbr_state_vars, i, "nom_state_var");
+  return name_at(state_vars, i, "nom_state_var");
 }
 
 std::string b_automaton::nom_next_state_var(int i) const {
-  return name_at(next_state_vars, nbr_state_vars, i, "nom_next_state_var");
+  return name_at(next_state_vars, i, "nom_next_state_var");
 }
 
 std::string b_automaton::nom_input(int i) const {
-  return name_at(inputs, nbr_inputs, i, "nom_input");
+  return name_at(inputs, i, "nom_input");
 }
 
 std::string b_automaton::nom_output(int i) const {
-  return name_at(outputs, nbr_outputs, i, "nom_output");
+  return name_at(outputs, i, "nom_output");
 }
 
 std::string b_automaton::nom_local(int i) const {
-  return name_at(locals, nbr_locals, i, "nom_local");
+  return name_at(locals, i, "nom_local");
 }
 
 void b_automaton::change_nom_input(int i, const std::string& name) {
-  rename_at(inputs, nbr_inputs, i, name, "change_nom_input");
+  rename_at(inputs, i, name, "change_nom_input");
 }
 
 void b_automaton::change_nom_output(int i, const std::string& name) {
-  rename_at(outputs, nbr_outputs, i, name, "change_nom_output");
+  rename_at(outputs, i, name, "change_nom_output");
 }
 
 int b_automaton::num_input(const std::string& name) const {
-  return position_of(inputs, nbr_inputs, name);
+  return position_of(inputs, name);
 }
 
 int b_automaton::num_output(const std::string& name) const {
-  return position_of(outputs, nbr_outputs, name);
+  return position_of(outputs, name);
 }
 
 int b_automaton::num_local(const std::string& name) const {
-  return position_of(locals, nbr_locals, name);
+  return position_of(locals, name);
 }
 
 std::list<std::string> b_automaton::state_vars_list() const {
-  return list_of(state_vars, nbr_state_vars);
+  return list_of(state_vars);
 }
 
 std::list<std::string> b_automaton::next_state_vars_list() const {
-  return list_of(next_state_vars, nbr_state_vars);
+  return list_of(next_state_vars);
 }
 
 std::list<std::string> b_automaton::inputs_list() const {
-  return list_of(inputs, nbr_inputs);
+  return list_of(inputs);
 }
 
 std::list<std::string> b_automaton::outputs_list() const {
-  return list_of(outputs, nbr_outputs);
+  return list_of(outputs);
 }
 
 std::list<std::string> b_automaton::locals_list() const {
-  return list_of(locals, nbr_locals);
+  return list_of(locals);
 }
 
 bddpp_manager* b_automaton::manager_associe() const {
@@ -208,26 +193,23 @@ bdd b_automaton::bdd_exp_ident_associe(const std::string& name) const {
 
 void b_automaton::reverse_output(int i) {
   if (wood == nullptr) return;
-  wood->append_not_expression(2L * nbr_state_vars + nbr_inputs + i);
-  forget_evaluation_steps();
+  wood->append_not_expression(2L * nb_state_vars() + nb_inputs() + i);
 }
 
 void b_automaton::forget_exist_inputs() {
   if (wood == nullptr) return;
   const std::list<int> outputs_and_registers{1};
-  for (int i = 0; i < nbr_inputs; ++i)
-    wood->reduce_expressions_when_var_forgotten_by_exist_op(2L * nbr_state_vars + i,
+  for (int i = 0; i < nb_inputs(); ++i)
+    wood->reduce_expressions_when_var_forgotten_by_exist_op(2L * nb_state_vars() + i,
                                                             outputs_and_registers);
-  forget_evaluation_steps();
 }
 
 void b_automaton::forget_forall_inputs() {
   if (wood == nullptr) return;
   const std::list<int> outputs_and_registers{1};
-  for (int i = 0; i < nbr_inputs; ++i)
-    wood->reduce_expressions_when_var_forgotten_by_forall_op(2L * nbr_state_vars + i,
+  for (int i = 0; i < nb_inputs(); ++i)
+    wood->reduce_expressions_when_var_forgotten_by_forall_op(2L * nb_state_vars() + i,
                                                              outputs_and_registers);
-  forget_evaluation_steps();
 }
 
 std::list<std::string> b_automaton::identify_undef_variables() const {
@@ -240,7 +222,7 @@ std::list<std::string> b_automaton::identify_undef_variables() const {
         undefined.push_back(manager->Name_var_by_index(i));
     }
   };
-  collect(nbr_state_vars, 2L * nbr_state_vars);
-  collect(2L * nbr_state_vars + nbr_inputs, wood->Nb_bdd_vars());
+  collect(nb_state_vars(), 2L * nb_state_vars());
+  collect(2L * nb_state_vars() + nb_inputs(), wood->Nb_bdd_vars());
   return undefined;
 }

@@ -5,13 +5,12 @@
 #ifndef MOX_AUTOMATON_B_AUTOMATON_H
 #define MOX_AUTOMATON_B_AUTOMATON_H
 
-#include <cstdint>
 #include <iosfwd>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "bdd/bdd_eval_program.h"
 #include "bdd/bddpp.h"
 
 class b_autom_dec;
@@ -43,10 +42,10 @@ class b_automaton {
   void set_common_bdd_manager(int flag);
 
   // ---- Counts and initial values ----
-  int nb_state_vars() const { return nbr_state_vars; }
-  int nb_inputs() const { return nbr_inputs; }
-  int nb_outputs() const { return nbr_outputs; }
-  int nb_locals() const { return nbr_locals; }
+  int nb_state_vars() const { return static_cast<int>(state_vars.size()); }
+  int nb_inputs() const { return static_cast<int>(inputs.size()); }
+  int nb_outputs() const { return static_cast<int>(outputs.size()); }
+  int nb_locals() const { return static_cast<int>(locals.size()); }
   // Number of date levels found by the last sort(), 0 before.
   int mon_date() const { return date; }
   // 0 or 1 for a state variable; 2 with a warning for any other position.
@@ -75,7 +74,7 @@ class b_automaton {
   std::list<std::string> locals_list() const;
 
   // ---- Forest and manager ----
-  Bddexpressionwood* wood_associee() const { return wood; }
+  Bddexpressionwood* wood_associee() const { return wood.get(); }
   bddpp_manager* manager_associe() const;
   int nb_equ_def() const;
   // The i-th equation in ascending variable index; null (with the forest's
@@ -172,23 +171,11 @@ class b_automaton {
   void BAC_put(std::ostream& os, int, const std::string&) const;
 
  private:
-  // One equation of a tick, in the forest's evaluation order (earliest dates
-  // first, ties by ascending index): where its function starts in the
-  // program, or the equation's own function walked by the manager when it is
-  // not a function of the forest's manager (empty, or another manager's), and
-  // the slot its value goes to (-1 without left member).
-  struct evaluation_step {
-    bdd_eval_program::entry function;
-    bool compiled;
-    std::int32_t target;
-    long equation;
-  };
-  // The steps of a tick, kept between ticks; rebuilt after sort(), after the
-  // rewritings above and whenever the forest's equation, level or variable
-  // count no longer match them. Equations changed in the forest by other
-  // means are seen after the next sort().
-  const std::vector<evaluation_step>& evaluation_steps();
-  void forget_evaluation_steps() { steps_valid = false; }
+  // The steps of a tick and the flat copies of the functions they evaluate
+  // (b_automaton_tick.h), kept between ticks and rebuilt when the forest's
+  // revision is no longer the one they were built at.
+  struct tick_program;
+  const tick_program& current_tick_program();
   // The product of the literals that values fixes, as far as the evaluation
   // message shows it.
   bdd shown_literals(const int* values) const;
@@ -196,27 +183,18 @@ class b_automaton {
   void explain_undefined(const Bddexpression& equation, const int* values,
                          std::string& message) const;
 
-  std::string* state_vars;
-  std::string* next_state_vars;
-  std::string* inputs;
-  std::string* outputs;
-  std::string* locals;
-  int nbr_state_vars;
-  int nbr_inputs;
-  int nbr_outputs;
-  int nbr_locals;
+  // The counts are the sizes of the name arrays.
+  std::vector<std::string> state_vars;
+  std::vector<std::string> next_state_vars;
+  std::vector<std::string> inputs;
+  std::vector<std::string> outputs;
+  std::vector<std::string> locals;
   int date = 0;
-  Bddexpressionwood* wood;
-  int* initial_values;
+  std::unique_ptr<Bddexpressionwood> wood;
+  std::vector<int> initial_values;
   bdd assertion;
   bdd invariant;
-
-  std::vector<evaluation_step> steps;
-  bdd_eval_program program;
-  bool steps_valid = false;
-  long steps_equations = 0;
-  long steps_levels = 0;
-  long steps_variables = 0;
+  std::unique_ptr<tick_program> tick;
 };
 
 #endif

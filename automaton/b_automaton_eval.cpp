@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "automaton/b_automaton.h"
+#include "automaton/b_automaton_tick.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
 #include "forms/formspp.h"
@@ -43,23 +44,22 @@ std::list<long> b_automaton::sort() {
   }
   wood->update_nb_level(0);
   date = static_cast<int>(wood->compute_dates());
-  forget_evaluation_steps();
   return wood->loop_detection();
 }
 
 void b_automaton::etat_init(int* values) const {
   const long count = wood->Nb_bdd_vars();
   for (long i = 0; i < count; ++i)
-    values[i] = i < nbr_state_vars ? initial_values[i] : 2;
+    values[i] = i < nb_state_vars() ? initial_values[static_cast<size_t>(i)] : 2;
 }
 
-const std::vector<b_automaton::evaluation_step>& b_automaton::evaluation_steps() {
+const b_automaton::tick_program& b_automaton::current_tick_program() {
+  if (tick->revision == wood->revision()) return *tick;
   bddpp_manager* manager = manager_associe();
-  if (steps_valid && steps_equations == wood->exp_number() && steps_levels == wood->Nb_level() &&
-      steps_variables == manager->var_count)
-    return steps;
+  std::vector<tick_program::step>& steps = tick->steps;
+  bdd_eval_program& functions = tick->functions;
   steps.clear();
-  program.clear();
+  functions.clear();
   Bddexpression* const* table = wood->Exp_table();
   for (const long e : wood->earliest_sort()) {
     const Bddexpression* equation = table[e];
@@ -67,15 +67,12 @@ const std::vector<b_automaton::evaluation_step>& b_automaton::evaluation_steps()
     const bdd& f = equation->right_member;
     const bool own =
         f.node() != nullptr && f.manager_ref() == manager && f.node()->manager == manager;
-    steps.push_back(
-        evaluation_step{own ? program.add(*manager, f) : 0, own,
-                        bdd_is_set(equation->left_member) ? static_cast<std::int32_t>(e) : -1, e});
+    steps.push_back(tick_program::step{
+        own ? functions.add(*manager, f) : 0, own,
+        bdd_is_set(equation->left_member) ? static_cast<std::int32_t>(e) : -1, e});
   }
-  steps_equations = wood->exp_number();
-  steps_levels = wood->Nb_level();
-  steps_variables = manager->var_count;
-  steps_valid = true;
-  return steps;
+  tick->revision = wood->revision();
+  return *tick;
 }
 
 bdd b_automaton::shown_literals(const int* values) const {
@@ -118,15 +115,15 @@ int b_automaton::evaluation_etat_suivant(const int* current, int verbose, int* n
   message.clear();
   bddpp_manager* manager = manager_associe();
   std::copy(current, current + manager->var_count, next);
-  const std::vector<evaluation_step>& sequence = evaluation_steps();
-  if (sequence.empty()) {
+  const tick_program& program = current_tick_program();
+  if (program.steps.empty()) {
     if (verbose != 0) message = "ERROR IN SORTING EQUATIONS ... ";
     return 0;
   }
   int ok = 1;
   int undefined = 0;
-  for (const evaluation_step& step : sequence) {
-    const int value = step.compiled ? program.value(step.function, next)
+  for (const tick_program::step& step : program.steps) {
+    const int value = step.compiled ? program.functions.value(step.function, next)
                                     : manager->Bdd_eval_for_literal(
                                           wood->Exp_table()[step.equation]->right_member, next);
     if (step.target >= 0) next[step.target] = value;
@@ -141,8 +138,8 @@ int b_automaton::evaluation_etat_suivant(const int* current, int verbose, int* n
                " more undefined equations\n";
   }
   if (ok == 1) {
-    for (int i = 0; i < nbr_state_vars; ++i)
-      next[i] = next[nbr_state_vars + i];
+    for (int i = 0; i < nb_state_vars(); ++i)
+      next[i] = next[nb_state_vars() + i];
   }
   return ok;
 }

@@ -1,6 +1,7 @@
 #include "automaton/blif_load.h"
 
 #include <fstream>
+#include <utility>
 
 #include "automaton/blif_lexer.h"
 #include "automaton/class_blif_parser.h"
@@ -17,6 +18,6 @@ int blif_load(const std::string& path, std::ostream& trace,
   reader.preparse(path.c_str());
   scanner.yyrestart(&blif);
   const int outcome = reader.parse(trace, 1);
-  automaton.reset(reader.result);
+  automaton = std::move(reader.result);
   return outcome;
 }

@@ -36,17 +36,13 @@ class_blif_parser::class_blif_parser() {
 }
 
 class_blif_parser::~class_blif_parser() {
-  delete declarations;
-  delete[] initial_values;
   if (pblif_parser == this) pblif_parser = nullptr;
 }
 
 int class_blif_parser::preparse(const char* path) {
   preparse_ok = 0;
-  delete declarations;
-  declarations = nullptr;
-  delete[] initial_values;
-  initial_values = nullptr;
+  declarations.reset();
+  initial_values.clear();
 
   std::ifstream in;
   if (!open_input_file(in, path)) {
@@ -67,15 +63,15 @@ int class_blif_parser::preparse(const char* path) {
   std::vector<blif_latch_identity> identities;
   if (!blif_separate_latch_names(sets, identities)) return 1;
 
-  declarations = new b_autom_dec(sets.state_names, sets.next_state_names, sets.inputs, sets.outputs,
-                                 sets.locals);
+  declarations = std::make_unique<b_autom_dec>(sets.state_names, sets.next_state_names, sets.inputs,
+                                               sets.outputs, sets.locals);
   Bddexpressionwood* wood = declarations->wood_associee();
   for (const blif_latch_identity& identity : identities) {
     new Bddexpression(identity.next_state_name, wood,
                       declarations->bdd_ident_associe(identity.next_state_name),
                       declarations->bdd_ident_associe(identity.source_name), 0, 0);
   }
-  initial_values = new int[latch_inputs.size()]();
+  initial_values.assign(latch_inputs.size(), 0);
   latch_read.assign(latch_inputs.size(), 0);
   preparse_ok = 1;
   return 1;
@@ -87,6 +83,7 @@ int class_blif_parser::parse(std::ostream& trace, int flag) {
   // Every read starts with line ends insignificant, as at program start.
   lex_blif_newline_mode = 0;
   const int outcome = blifparse();
+  values.clear();
   trace.flush();
   trace_stream = nullptr;
   return outcome;
@@ -129,7 +126,8 @@ bool class_blif_parser::end_rule() {
     }
   }
   bddpp_manager* manager = declarations->manager_associe();
-  result = new b_automaton(declarations, initial_values, manager->Bdd_one(), manager->Bdd_zero());
+  result = std::make_unique<b_automaton>(declarations.get(), initial_values.data(),
+                                         manager->Bdd_one(), manager->Bdd_zero());
   std::cerr << "parsing terminated ..." << std::endl;
   return true;
 }

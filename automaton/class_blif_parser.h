@@ -8,15 +8,17 @@
 // Calling order: construct the reader; open the BLIF file and the trace
 // file; give the reader a scanner reading the BLIF stream and writing to the
 // trace stream; preparse(path); restart the scanner on the BLIF stream;
-// parse(trace, 1); on 0, result holds the automaton, which then belongs to
-// the caller.
+// parse(trace, 1); on 0, result holds the automaton, for the caller to take.
 #ifndef MOX_AUTOMATON_CLASS_BLIF_PARSER_H
 #define MOX_AUTOMATON_CLASS_BLIF_PARSER_H
 
 #include <list>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "utilities/parse_arena.h"
 
 class b_autom_dec;
 class b_automaton;
@@ -26,8 +28,7 @@ class class_blif_parser {
  public:
   // Every field 0 or null; the new reader becomes the current one.
   class_blif_parser();
-  // Releases the declarations and the initial-value array; the scanner and
-  // the automaton belong to the caller.
+  // The scanner belongs to the caller.
   ~class_blif_parser();
   class_blif_parser(const class_blif_parser&) = delete;
   class_blif_parser& operator=(const class_blif_parser&) = delete;
@@ -56,9 +57,12 @@ class class_blif_parser {
   // trace is flushed first.
   std::ostream* trace_stream = nullptr;
   blifFlexLexer* lexer = nullptr;
-  b_autom_dec* declarations = nullptr;
-  b_automaton* result = nullptr;
-  int* initial_values = nullptr;
+  std::unique_ptr<b_autom_dec> declarations;
+  std::unique_ptr<b_automaton> result;
+  // One per state variable, by order index.
+  std::vector<int> initial_values;
+  // The grammar's semantic values while parse runs.
+  parse_arena values;
 
  private:
   // Per state variable: the latch input its ".latch" line names, and

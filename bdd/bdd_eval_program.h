@@ -19,8 +19,9 @@ class bddpp_manager;
 // shared, so a copy is as large as the function's graph; functions added
 // apart do not share.
 //
-// The copy does not follow later changes of the manager: a program is
-// rebuilt when the functions it was made from, or the variable order, change.
+// The copy does not follow later changes of the manager, and the program
+// does not judge its own staleness: its owner rebuilds it (clear(), then
+// add()) when the functions it was made from, or the variable order, change.
 class bdd_eval_program {
  public:
   // Where a function starts in the program: a node position with the edge's

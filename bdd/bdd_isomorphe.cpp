@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "bdd/bdd_node_memo.h"
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_node_memo.h"
 
 namespace {
 

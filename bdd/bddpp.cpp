@@ -4,6 +4,8 @@
 #include <iostream>
 #include <limits>
 
+#include "bdd/detail/bdd_node_map.h"
+
 bddpp_manager::bddpp_manager()
     : var_names(static_cast<size_t>(var_capacity)),
       var_nodes(static_cast<size_t>(var_capacity), nullptr),

@@ -17,10 +17,10 @@
 #include "bdd/bdd_handle.h"
 #include "bdd/bdd_isomorphe.h"
 #include "bdd/bdd_node.h"
-#include "bdd/bdd_node_map.h"
 #include "bdd/g_longlong.h"
 
 class bdd_apply_memo;
+class bdd_node_map;
 class bdd_node_memo;
 
 // Variables have an id (their creation number, never changed: names, variable

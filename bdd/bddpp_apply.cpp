@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "bdd/bdd_apply_memo.h"
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_apply_memo.h"
 
 namespace {
 

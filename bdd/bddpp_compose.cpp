@@ -2,8 +2,8 @@
 // simplifications against an off-set.
 #include <iostream>
 
-#include "bdd/bdd_node_memo.h"
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_node_memo.h"
 
 bdd bddpp_manager::Bdd_compose(const bdd& f, const bdd& x, const bdd& h) {
   if (!Bdd_is_var(x)) {

@@ -4,8 +4,8 @@
 // ids of the nodes they create.
 #include <iostream>
 
-#include "bdd/bdd_apply_memo.h"
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_apply_memo.h"
 
 bdd bddpp_manager::apply(int absorbing, const char* operation, const bdd& f, const bdd& g) {
   if (refuse_foreign(operation, f, g)) return Bdd_zero();

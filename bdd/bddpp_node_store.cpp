@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_node_map.h"
 
 bdd_node* bddpp_manager::Find_or_create_bdd_node(long index, int then_link, int else_link,
                                                  bdd_node* then_node, bdd_node* else_node,

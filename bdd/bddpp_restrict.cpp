@@ -4,8 +4,8 @@
 #include <iostream>
 #include <vector>
 
-#include "bdd/bdd_node_memo.h"
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_node_memo.h"
 #include "utilities/list_helpers.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_node_map.h"
 
 std::string Bdd_version() {
   return "4.0b";

@@ -10,7 +10,6 @@ class_exp_bdd_parser::class_exp_bdd_parser(bddpp_manager* manager) : manager(man
 }
 
 class_exp_bdd_parser::~class_exp_bdd_parser() {
-  delete result;
   if (pexp_bdd_parser == this) pexp_bdd_parser = nullptr;
 }
 
@@ -18,12 +17,13 @@ int class_exp_bdd_parser::parse(const std::string& expression) {
   pexp_bdd_parser = this;
   text = expression;
   token.clear();
-  delete result;
-  result = nullptr;
-  return exp_bddparse();
+  result = bdd();
+  const int outcome = exp_bddparse();
+  values.clear();
+  return outcome;
 }
 
 bdd class_exp_bdd_parser::bddexpression() const {
-  if (result) return *result;
+  if (result.node() != nullptr) return result;
   return manager ? manager->Bdd_zero() : bdd();
 }

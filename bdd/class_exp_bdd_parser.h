@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bdd/bdd_handle.h"
+#include "utilities/parse_arena.h"
 
 class bddpp_manager;
 
@@ -16,7 +17,6 @@ class class_exp_bdd_parser {
  public:
   // Makes this object the parser in use (pexp_bdd_parser).
   explicit class_exp_bdd_parser(bddpp_manager* manager);
-  // Frees the result.
   ~class_exp_bdd_parser();
   class_exp_bdd_parser(const class_exp_bdd_parser&) = delete;
   class_exp_bdd_parser& operator=(const class_exp_bdd_parser&) = delete;
@@ -32,7 +32,10 @@ class class_exp_bdd_parser {
   std::string text;   // the input not yet read
   std::string token;  // the word read last
   int priority = 0;
-  bdd* result = nullptr;
+  // The expression read; empty until a read is accepted.
+  bdd result;
+  // The grammar's semantic values while parse runs.
+  parse_arena values;
 };
 
 // The parser in use: one parse runs at a time.

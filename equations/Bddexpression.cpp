@@ -12,16 +12,18 @@ bool bdd_is_set(const bdd& f) {
 
 namespace {
 
-// f, a function of source, rebuilt in target; empty when there is nothing to
-// translate.
+// f, a function of source, rebuilt in target (f itself when both are the
+// same manager); empty when there is nothing to translate.
 bdd translate(bddpp_manager* target, bddpp_manager* source, const bdd& f) {
-  if (target == nullptr || source == nullptr || !bdd_is_set(f)) return bdd();
+  if (target == nullptr || !bdd_is_set(f)) return bdd();
+  if (target == source) return f;
+  if (source == nullptr) return bdd();
   return Bdd_isomorphe(target, source, f);
 }
 
 }  // namespace
 
-Bddexpression::Bddexpression() : wood(nullptr), abstraction(1), W(1), early_date(0), user_type(0) {}
+Bddexpression::Bddexpression() : wood(nullptr), abstraction(1), W(1), user_type(0) {}
 
 Bddexpression::Bddexpression(Bddexpressionwood* w) : Bddexpression() {
   wood = w;
@@ -93,52 +95,29 @@ Bddexpression::Bddexpression(long id, Bddexpressionwood* w, std::set<long>& depe
   register_abstract(id, &no_readers, late);
 }
 
-Bddexpression::Bddexpression(const Bddexpression& other)
-    : wood(other.wood),
-      name(other.name),
-      abstraction(1),
-      exp_def(other.exp_def),
-      W(other.W),
-      var_dependances(other.var_dependances),
-      early_date(other.early_date),
-      user_type(other.user_type) {
-  if (wood_manager() != nullptr) {
-    abstraction = other.abstraction;
-    left_member = other.left_member;
-    if (abstraction == 0) right_member = other.right_member;
-  }
-  if (wood != nullptr) build_normal_dependances();
-}
+// A copy within the same forest is the copy into the equation's own forest:
+// its functions are the same.
+Bddexpression::Bddexpression(const Bddexpression& other) : Bddexpression(other.wood, other) {}
 
 Bddexpression::Bddexpression(Bddexpressionwood* target, const Bddexpression& e)
     : Bddexpression(target) {
-  copy_members_from(e, e.wood_manager());
+  copy_as_new(e, e.wood_manager());
 }
 
 Bddexpression::Bddexpression(Bddexpressionwood* source, Bddexpressionwood* target,
                              const Bddexpression& e)
     : Bddexpression(target) {
-  copy_members_from(e, source != nullptr ? source->manager : nullptr);
+  copy_as_new(e, source != nullptr ? source->manager : nullptr);
   if (wood != nullptr) wood->learn_expression(this);
 }
 
 Bddexpression& Bddexpression::operator=(const Bddexpression& other) {
   if (this == &other) return *this;
+  // A forest whose slot holds this equation sees it change, even when the
+  // equation now names another forest.
+  if (wood != nullptr && wood != other.wood) tell_forest();
   wood = other.wood;
-  name = other.name;
-  abstraction = other.abstraction;
-  exp_def = other.exp_def;
-  W = other.W;
-  var_dependances = other.var_dependances;
-  early_date = other.early_date;
-  user_type = other.user_type;
-  if (other.wood_manager() != nullptr) {
-    left_member = other.left_member;
-    right_member = abstraction == 0 ? other.right_member : bdd();
-  } else {
-    left_member = bdd();
-    right_member = bdd();
-  }
+  copy_members_from(other, other.wood_manager());
   return *this;
 }
 
@@ -196,6 +175,10 @@ bddpp_manager* Bddexpression::wood_manager() const {
   return wood != nullptr ? wood->manager : nullptr;
 }
 
+void Bddexpression::tell_forest() const {
+  if (wood != nullptr) wood->changed();
+}
+
 void Bddexpression::register_ordinary(bdd variable, bdd function, long late) {
   abstraction = 0;
   left_member = std::move(variable);
@@ -222,15 +205,19 @@ void Bddexpression::store_late_date(long late) {
 
 void Bddexpression::copy_members_from(const Bddexpression& e, bddpp_manager* source) {
   name = e.name;
+  abstraction = e.abstraction;
   exp_def = e.exp_def;
   W = e.W;
   var_dependances = e.var_dependances;
   early_date = e.early_date;
   user_type = e.user_type;
-  if (bddpp_manager* target = wood_manager()) {
-    abstraction = e.abstraction;
-    left_member = translate(target, source, e.left_member);
-    if (abstraction == 0) right_member = translate(target, source, e.right_member);
-  }
+  bddpp_manager* const target = wood_manager();
+  left_member = translate(target, source, e.left_member);
+  right_member = abstraction == 0 ? translate(target, source, e.right_member) : bdd();
+}
+
+void Bddexpression::copy_as_new(const Bddexpression& e, bddpp_manager* source) {
+  copy_members_from(e, source);
+  if (wood_manager() == nullptr) abstraction = 1;
   if (wood != nullptr) build_normal_dependances();
 }

@@ -5,10 +5,10 @@
 #include <list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bdd/bdd_handle.h"
-#include "equations/equation_date.h"
 
 class Bddexpressionwood;
 
@@ -19,8 +19,45 @@ class Bddexpressionwood;
 //
 // An equation built with a forest registers itself in it, and from then on the
 // forest owns it and deletes it. The destructor never touches the forest.
+// Writing the right member or the early date tells the forest named by wood,
+// whose caches depend on them: that forest must still exist at every write.
 class Bddexpression {
  public:
+  // A field that reads like a T and tells the equation's forest of every
+  // write. A copy made outside an equation (a function returning the field
+  // by value) is a plain value that tells nobody.
+  template <class T>
+  class watched {
+   public:
+    explicit watched(const Bddexpression* owner, T value = T())
+        : owner(owner), value(std::move(value)) {}
+    watched(const watched& other) : value(other.value) {}
+    watched& operator=(const watched& other) { return *this = other.value; }
+    watched& operator=(T v) {
+      value = std::move(v);
+      if (owner != nullptr) owner->tell_forest();
+      return *this;
+    }
+    operator const T&() const { return value; }
+    const T& get() const { return value; }
+
+   private:
+    const Bddexpression* owner = nullptr;
+    T value;
+  };
+  // The right member, which also reads like a bdd handle.
+  class watched_function : public watched<bdd> {
+   public:
+    using watched<bdd>::watched;
+    using watched<bdd>::operator=;
+    bddpp_manager* manager_ref() const { return get().manager_ref(); }
+    int link_type() const { return get().link_type(); }
+    bdd_node* node() const { return get().node(); }
+    std::string vhdl_node_name(const std::string& prefix) const {
+      return get().vhdl_node_name(prefix);
+    }
+  };
+
   // A detached abstract equation.
   Bddexpression();
   // Records the forest without registering in it.
@@ -104,23 +141,31 @@ class Bddexpression {
   std::string debug_in_string() const;
 
   // The forest reads these fields directly, and its dating writes early_date.
+  // right_member and early_date are watched: see watched above.
   Bddexpressionwood* wood;
   std::string name;
   bdd left_member;
   int abstraction;
   std::string exp_def;
-  bdd right_member;
+  watched_function right_member{this};
   std::int32_t W;
   std::set<long> var_dependances;
-  equation_date early_date;
+  watched<long> early_date{this, 0};
   int user_type;
 
  private:
   bddpp_manager* wood_manager() const;
+  void tell_forest() const;
   void register_ordinary(bdd variable, bdd function, long late);
   void register_abstract(long id, std::set<long>* readers, long late);
   void store_late_date(long late);
+  // Every field of e but the forest, as assignment copies them: the functions
+  // rebuilt in this equation's manager from source, e's manager (the same
+  // functions when source is that manager), both empty without a manager.
   void copy_members_from(const Bddexpression& e, bddpp_manager* source);
+  // The same for a new copy: without a manager the flag is 1, and with a
+  // forest the dependency set is rebuilt.
+  void copy_as_new(const Bddexpression& e, bddpp_manager* source);
 
   // The forest's rewriting and loop breaking change right members and
   // late dates through the two members below.

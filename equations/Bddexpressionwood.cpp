@@ -53,6 +53,8 @@ Bddexpressionwood::Bddexpressionwood(const Bddexpressionwood& source)
 
 Bddexpressionwood& Bddexpressionwood::operator=(const Bddexpressionwood& source) {
   if (this == &source) return *this;
+  // The revision goes on from this forest's own, never from the source's:
+  // caches built from this forest before must see the change.
   bddpp_manager* const previous = manager;
   const bool owned = shared_manager == 0;
   release_equations_and_arrays();
@@ -67,7 +69,7 @@ Bddexpressionwood::~Bddexpressionwood() {
 }
 
 void Bddexpressionwood::copy_from(const Bddexpressionwood& source) {
-  nb_level = source.nb_level;
+  set_level(source.nb_level);
   shared_manager = source.shared_manager;
   if (shared_manager != 0)
     manager = source.manager;
@@ -102,8 +104,7 @@ void Bddexpressionwood::release_equations_and_arrays() {
   exp_ids.clear();
   nb_bdd_vars = 0;
   array_length = 0;
-  ordered_ids_valid = false;
-  earliest_valid = false;
+  slots_changed();
 }
 
 void Bddexpressionwood::allocate_arrays(long length) {
@@ -131,19 +132,25 @@ long Bddexpressionwood::manager_var_count() const {
 // ---------------------------------------------------------------------------
 // Table bookkeeping
 
+void Bddexpressionwood::set_level(long level) {
+  if (level == nb_level) return;
+  nb_level = level;
+  changed();
+}
+
 void Bddexpressionwood::set_slot(long i, Bddexpression* e) {
   exp_table[i] = e;
-  earliest_valid = false;
+  slots_changed();
 }
 
 void Bddexpressionwood::add_id(long i) {
   exp_ids.insert(i);
-  ordered_ids_valid = false;
+  slots_changed();
 }
 
 void Bddexpressionwood::erase_id(long i) {
   exp_ids.erase(i);
-  ordered_ids_valid = false;
+  slots_changed();
 }
 
 // ---------------------------------------------------------------------------
@@ -171,6 +178,7 @@ void Bddexpressionwood::update_bdd_vars() {
     late_dates[i] = 0;
   }
   nb_bdd_vars = n;
+  slots_changed();
 }
 
 void Bddexpressionwood::update_bdd_vars(long k) {
@@ -200,8 +208,7 @@ void Bddexpressionwood::update_bdd_vars(long k) {
   }
   exp_ids = shifted_from(exp_ids, k);
   nb_bdd_vars = n;
-  ordered_ids_valid = false;
-  earliest_valid = false;
+  slots_changed();
 }
 
 bdd Bddexpressionwood::New_var_last(const std::string& name) {
@@ -292,7 +299,7 @@ void Bddexpressionwood::register_equation(Bddexpression* e, std::set<long>* read
     if (in_range(c)) users[c].insert(a);
   }
   if (readers != nullptr) users[a].insert(readers->begin(), readers->end());
-  nb_level = std::max({nb_level, static_cast<long>(e->early_date), late_dates[a]});
+  set_level(std::max({nb_level, static_cast<long>(e->early_date), late_dates[a]}));
 }
 
 void Bddexpressionwood::forget_expression_by_bddid(long i) {
@@ -401,9 +408,9 @@ Bddexpression* Bddexpressionwood::exp(int i) const {
 }
 
 const std::vector<long>& Bddexpressionwood::equation_slots() const {
-  if (!ordered_ids_valid) {
+  if (ordered_ids_revision < slots_revision) {
     ordered_ids.assign(exp_ids.begin(), exp_ids.end());
-    ordered_ids_valid = true;
+    ordered_ids_revision = revision_number;
   }
   return ordered_ids;
 }

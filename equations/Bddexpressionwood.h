@@ -21,10 +21,28 @@ class Bddexpression;
 // nb_bdd_vars are in use. The forest owns its equations, its arrays and, unless
 // shared_manager is set, its manager.
 //
-// Whatever changes the equation a slot holds goes through set_slot(), and
-// whatever changes exp_ids through add_id()/erase_id() (or drops both caches
-// itself): the positional index behind exp(i) and the cached evaluation order
-// depend on them.
+// Caches and what makes them stale. The forest keeps one revision number; it
+// is raised by every change of
+//   - a slot of the table (an equation registered, displaced or forgotten;
+//     inside the forest through set_slot(), add_id() and erase_id()),
+//   - the right member or the early date of an equation of this forest,
+//     whoever writes the field (the equation tells its forest),
+//   - the level count (nb_level),
+//   - the variable count (new variables, or the forest catching up with
+//     variables added to its manager, by update_bdd_vars()).
+// Each cache built from the forest keeps the revision it was built at and is
+// rebuilt on its next use once the forest's revision differs:
+//   - earliest, the evaluation order earliest_sort() answers;
+//   - the automaton's tick program: its evaluation steps and the flat copies
+//     of the right members it evaluates (bdd_eval_program keeps no staleness
+//     of its own: its owner rebuilds it).
+// ordered_ids, the ascending slots behind exp(i), reads nothing but the slots:
+// it is rebuilt once the revision of the last change of a slot or of the
+// variable count (slots_revision) is past the one it was built at.
+// Late dates (latest_sort() keeps nothing), left members, dependency sets and
+// readers feed no cache and are not watched. The revision belongs to one
+// forest: changing a forest, or its copies, never makes another forest's
+// caches stale.
 class Bddexpressionwood {
  public:
   Bddexpressionwood();
@@ -49,7 +67,7 @@ class Bddexpressionwood {
   void learn_abstract_expression(Bddexpression* e, std::set<long>* readers);
   void forget_expression_by_bddid(long i);
   void absolute_forget_expression_by_bddid(long i);
-  void update_nb_level(long v) { nb_level = v; }
+  void update_nb_level(long v) { set_level(v); }
 
   // Lookups.
   Bddexpression* exp_by_index(long i) const;
@@ -65,6 +83,8 @@ class Bddexpressionwood {
   long exp_number() const { return static_cast<long>(exp_ids.size()); }
   long Nb_bdd_vars() const { return nb_bdd_vars; }
   long Nb_level() const { return nb_level; }
+  // The number of changes made to the forest so far (see above).
+  std::uint64_t revision() const { return revision_number; }
   Bddexpression** Exp_table() const { return exp_table.get(); }
   bddpp_manager* my_bdd_manager() const { return manager; }
   long Bdd_if_index(bdd v) const;
@@ -182,16 +202,21 @@ class Bddexpressionwood {
   // them so that they are not lost and deletes them with itself.
   std::set<Bddexpression*> displaced;
 
-  // exp(i) index: the ascending slots holding an equation, rebuilt on demand.
-  mutable std::vector<long> ordered_ids;
-  mutable bool ordered_ids_valid = false;
+  // Starts at 1 so that a cache built at revision 0 is a cache never built.
+  std::uint64_t revision_number = 1;
+  std::uint64_t slots_revision = 1;
 
-  // Evaluation order cache, valid while neither the table, nor nb_level, nor
-  // any early date changed since it was built.
+  // exp(i) index: the ascending slots holding an equation.
+  mutable std::vector<long> ordered_ids;
+  mutable std::uint64_t ordered_ids_revision = 0;
+
+  // The evaluation order.
   mutable std::list<long> earliest;
-  mutable bool earliest_valid = false;
-  mutable std::uint64_t earliest_date_writes = 0;
-  mutable long earliest_level = 0;
+  mutable std::uint64_t earliest_revision = 0;
+
+  void changed() { ++revision_number; }
+  void slots_changed() { slots_revision = ++revision_number; }
+  void set_level(long level);
 
   void allocate_arrays(long length);
   void clear_slot(long i);

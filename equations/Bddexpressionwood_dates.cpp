@@ -1,10 +1,6 @@
 // Dating of the forest, evaluation order, cycle detection and the two
-// closures over the readers index and the dependency sets.
-//
-// The propagations and closures are depth-first walks. They run on explicit
-// stacks that visit exactly in the order a recursive walk would (the dates on
-// a cycle depend on it), so that long chains and cycles of many thousands of
-// equations cannot exhaust the call stack.
+// closures over the readers index and the dependency sets. The propagations
+// and closures are depth-first walks (forest_walk).
 
 #include <algorithm>
 #include <climits>
@@ -15,6 +11,7 @@
 #include "bdd/bddpp.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
+#include "equations/Bddexpressionwood_walk.h"
 
 namespace {
 
@@ -23,36 +20,12 @@ long next_date(long d) {
   return d < LONG_MAX ? d + 1 : d;
 }
 
-// One pending loop of a depth-first walk: the indexes still to visit and the
-// value (a date or a depth) handed to each of them.
-struct walk_frame {
-  std::set<long>::const_iterator next;
-  std::set<long>::const_iterator end;
-  long value;
-};
-
 // Depth-first propagation of dates from variable index at date: raise(i, d)
 // raises variable i to date d and answers the variables to visit from it, each
-// at the next date, or null to stop there. Variables at or beyond n are
-// skipped.
+// at the next date, or null to stop there (and for a variable out of range).
 template <class Raise>
-void propagate_dates(long index, long date, long n, Raise raise) {
-  const std::set<long>* next = raise(index, date);
-  if (next == nullptr) return;
-  std::vector<walk_frame> stack;
-  stack.push_back({next->begin(), next->end(), next_date(date)});
-  while (!stack.empty()) {
-    walk_frame& top = stack.back();
-    if (top.next == top.end) {
-      stack.pop_back();
-      continue;
-    }
-    const long i = *top.next++;
-    const long d = top.value;
-    if (i >= n) continue;
-    next = raise(i, d);
-    if (next != nullptr) stack.push_back({next->begin(), next->end(), next_date(d)});
-  }
+void propagate_dates(long index, long date, Raise raise) {
+  forest_walk(raise(index, date), next_date(date), raise, next_date);
 }
 
 const std::set<long> kNoIndex;
@@ -79,11 +52,11 @@ void Bddexpressionwood::early_propagation(long index, long date) {
   const long bound = 2 * nb_bdd_vars;
   // Raises the early date of the equation at i to d; its readers when they
   // are to be visited, else null.
-  propagate_dates(index, date, nb_bdd_vars, [this, bound](long i, long d) -> const std::set<long>* {
+  propagate_dates(index, date, [this, bound](long i, long d) -> const std::set<long>* {
     Bddexpression* const e = in_range(i) ? exp_table[i] : nullptr;
     if (e == nullptr || e->early_date >= d) return nullptr;
     e->early_date = d;
-    nb_level = std::max(nb_level, next_date(d));
+    set_level(std::max(nb_level, next_date(d)));
     return nb_level <= bound ? &users[i] : nullptr;
   });
 }
@@ -92,11 +65,11 @@ void Bddexpressionwood::late_propagation(long index, long date) {
   const long bound = 2 * nb_bdd_vars;
   // Raises the late date of variable i to d; the dependencies of its
   // equation when they are to be visited, else null.
-  propagate_dates(index, date, nb_bdd_vars, [this, bound](long i, long d) -> const std::set<long>* {
+  propagate_dates(index, date, [this, bound](long i, long d) -> const std::set<long>* {
     if (!in_range(i)) return nullptr;
     if (late_dates[i] != 0 && late_dates[i] >= d) return nullptr;
     late_dates[i] = d;
-    nb_level = std::max(nb_level, next_date(d));
+    set_level(std::max(nb_level, next_date(d)));
     if (exp_table[i] == nullptr || nb_level > bound) return nullptr;
     return &exp_table[i]->var_dependances;
   });
@@ -116,7 +89,7 @@ void Bddexpressionwood::date_from(long i, const char* error_head) {
       early_propagation(u, e != nullptr ? next_date(e->early_date) : 1);
     }
   } else if (e != nullptr && e->early_date >= nb_level) {
-    nb_level = next_date(e->early_date);
+    set_level(next_date(e->early_date));
   }
   if (e == nullptr) return;
   for (const long c : e->var_dependances) {
@@ -218,7 +191,7 @@ bool Bddexpressionwood::date_without_cycle() {
     if (early[i] != exp_table[i]->early_date) exp_table[i]->early_date = early[i];
   }
   std::copy(late.begin(), late.end(), late_dates.get());
-  nb_level = level;
+  set_level(level);
   return true;
 }
 
@@ -235,7 +208,7 @@ long Bddexpressionwood::compute_dates() {
 long Bddexpressionwood::compute_dates(std::list<long>& indexes) {
   update_bdd_vars();
   if (nb_level <= 0) {
-    nb_level = compute_dates();
+    set_level(compute_dates());
     return nb_level;
   }
   const char* const error_head =
@@ -265,9 +238,7 @@ std::list<long> Bddexpressionwood::loop_detection() {
 // Orders
 
 std::list<long> Bddexpressionwood::earliest_sort() const {
-  const bool current = earliest_valid && earliest_level == nb_level &&
-                       earliest_date_writes == equation_date::writes();
-  if (!current) {
+  if (earliest_revision != revision_number) {
     const std::vector<long>& slots_with_equation = equation_slots();
     std::vector<dated_index> dated;
     dated.reserve(slots_with_equation.size());
@@ -280,9 +251,7 @@ std::list<long> Bddexpressionwood::earliest_sort() const {
     earliest.clear();
     for (const dated_index& p : dated)
       earliest.push_back(p.second);
-    earliest_valid = true;
-    earliest_level = nb_level;
-    earliest_date_writes = equation_date::writes();
+    earliest_revision = revision_number;
   }
   return earliest;
 }
@@ -315,25 +284,13 @@ template <class Next>
 std::set<long> closure(long start, long depth, const std::set<long>& gathered, long n, Next next,
                        const char* warning_head, const char* warning_tail) {
   std::set<long> result = gathered;
-  std::vector<walk_frame> stack;
-  const std::set<long>& first = next(start);
-  stack.push_back({first.begin(), first.end(), depth});
-  while (!stack.empty()) {
-    walk_frame& top = stack.back();
-    if (top.next == top.end) {
-      stack.pop_back();
-      continue;
-    }
-    const long u = *top.next++;
-    const long level = top.value;
-    if (!result.insert(u).second) continue;
-    if (level < n) {
-      const std::set<long>& further = next(u);
-      stack.push_back({further.begin(), further.end(), level + 1});
-    } else {
-      std::cerr << warning_head << "\n" << warning_tail << "\n";
-    }
-  }
+  auto visit = [&](long u, long level) -> const std::set<long>* {
+    if (!result.insert(u).second) return nullptr;
+    if (level < n) return &next(u);
+    std::cerr << warning_head << "\n" << warning_tail << "\n";
+    return nullptr;
+  };
+  forest_walk(&next(start), depth, visit, [](long level) { return level + 1; });
   return result;
 }
 

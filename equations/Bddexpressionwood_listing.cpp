@@ -9,6 +9,7 @@
 #include "bdd/bddpp.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
+#include "equations/Bddexpressionwood_walk.h"
 #include "utilities/list_helpers.h"
 
 namespace {
@@ -109,42 +110,22 @@ void Bddexpressionwood::internal_stat_early_dep(std::ostream& os, long index, in
   if (written == nullptr) return;
   // The written list, as a set for the membership tests.
   std::set<long> seen(written->begin(), written->end());
-  struct branch {
-    std::set<long>::const_iterator next;
-    std::set<long>::const_iterator end;
-    int depth;
-  };
-  std::vector<branch> stack;
-  // Writes the line of one variable; true when its dependencies are to be
-  // written below it.
-  auto write_node = [&](long i, int level) {
-    if (!in_range(i)) return false;
-    for (int k = 0; k < level; ++k)
+  // Writes the line of one variable; the dependencies to write below it, or
+  // null.
+  auto write_node = [&](long i, long level) -> const std::set<long>* {
+    if (!in_range(i)) return nullptr;
+    for (long k = 0; k < level; ++k)
       os << "   ";
     if (level > 0) os << "| ";
     os << manager->Name_var_by_index(i) << " (" << i << ")";
     if (!seen.insert(i).second) {
       os << " -->\n";
-      return false;
+      return nullptr;
     }
     os << "\n";
     written->push_back(i);
-    return exp_table[i] != nullptr;
+    return exp_table[i] != nullptr ? &exp_table[i]->var_dependances : nullptr;
   };
-  if (!write_node(index, depth)) return;
-  stack.push_back({exp_table[index]->var_dependances.begin(),
-                   exp_table[index]->var_dependances.end(), depth + 1});
-  while (!stack.empty()) {
-    branch& top = stack.back();
-    if (top.next == top.end) {
-      stack.pop_back();
-      continue;
-    }
-    const long i = *top.next++;
-    const int level = top.depth;
-    if (write_node(i, level)) {
-      const std::set<long>& below = exp_table[i]->var_dependances;
-      stack.push_back({below.begin(), below.end(), level + 1});
-    }
-  }
+  forest_walk(write_node(index, depth), depth + 1L, write_node,
+              [](long level) { return level + 1; });
 }

@@ -18,6 +18,7 @@ int class_gt_parser::parse(std::ostream& trace, int flag) {
   trace_flag = flag;
   pgt_parser = this;
   const int resultat = gtparse();
+  values.clear();
   // A chart that refers to steps, transitions or outputs it does not have
   // is refused like an unreadable one.
   if (resultat == 0 && !result->verif_references_lues()) return 1;

@@ -15,6 +15,8 @@
 #include <ostream>
 #include <string>
 
+#include "utilities/parse_arena.h"
+
 class gtFlexLexer;
 class tpen_fichier;
 
@@ -38,6 +40,8 @@ class class_gt_parser {
   std::ostream* trace_stream = nullptr;
   gtFlexLexer* lexer = nullptr;
   tpen_fichier* result = nullptr;
+  // The grammar's semantic values while parse runs.
+  parse_arena values;
 };
 
 // The parser in use: one parse runs at a time.

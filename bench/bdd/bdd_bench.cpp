@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_node_map.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Dating of the equations and the one-tick evaluation on value arrays.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ class runner {
   }
   int output(const std::string& name) const {
     return current[static_cast<size_t>(2 * a.nb_state_vars() + a.nb_inputs() + a.num_output(name))];
+  }
+  // The value of any variable after the last tick.
+  int value(const std::string& name) const {
+    return current[static_cast<size_t>(a.ident_associe(name))];
   }
 
  private:
@@ -196,6 +201,40 @@ TEST(BAutomatonEval, TicksFollowTheRewritings) {
   EXPECT_EQ(r.output("q"), 1);
   ASSERT_EQ(r.tick({{"en", 1}}), 1);
   EXPECT_EQ(r.output("q"), 1);
+}
+
+// An equation whose right member is replaced in place, through the forest's
+// public members, is used by the next tick: at once where the evaluation
+// order stands, after sort() where its new readers change the order.
+TEST(BAutomatonEval, TicksFollowAnEquationReplacedInPlace) {
+  const auto a = load("counter.blif");
+  ASSERT_NE(a, nullptr);
+  runner r(*a);
+  Bddexpressionwood* wood = a->wood_associee();
+  bddpp_manager* m = a->manager_associe();
+  Bddexpression** table = wood->Exp_table();
+  const long ns = a->ident_associe("ns"), q = a->ident_associe("q");
+  ASSERT_EQ(wood->earliest_sort(), (std::list<long>{ns, q}));
+  ASSERT_EQ(r.tick({{"en", 0}}), 1);
+  EXPECT_EQ(r.output("q"), 0);
+  EXPECT_EQ(r.value("st"), 0);
+
+  // q = en reads no equation: its date and the order stand.
+  table[q]->right_member = a->bdd_ident_associe("en");
+  wood->internal_global_build_dependances();
+  EXPECT_EQ(wood->earliest_sort(), (std::list<long>{ns, q}));
+  ASSERT_EQ(r.tick({{"en", 1}}), 1);
+  EXPECT_EQ(r.output("q"), 1) << "q = en, not st = 0";
+  EXPECT_EQ(r.value("st"), 1);
+
+  // ns = q makes the next state read q: q now comes first, once sorted.
+  table[ns]->right_member = m->Bdd_var_by_index(q);
+  wood->internal_global_build_dependances();
+  EXPECT_TRUE(a->sort().empty());
+  EXPECT_EQ(wood->earliest_sort(), (std::list<long>{q, ns}));
+  ASSERT_EQ(r.tick({{"en", 0}}), 1);
+  EXPECT_EQ(r.output("q"), 0);
+  EXPECT_EQ(r.value("st"), 0) << "ns = q of this tick, not of the last one";
 }
 
 TEST(BAutomatonEval, CounterCountsWhenEnabledAndResets) {

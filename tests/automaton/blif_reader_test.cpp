@@ -160,7 +160,6 @@ TEST(BlifReader, TraceFlagOtherThanOneWritesNoLine) {
   scanner.yyrestart(&blif);
   EXPECT_EQ(reader.parse(trace, 2), 0);
   EXPECT_EQ(trace.str(), "");
-  delete reader.result;
 }
 
 struct syntax_case {
@@ -349,7 +348,6 @@ TEST(BlifReaderDeathTest, SecondParseOfTheSameReaderStopsAtTheFirstPassCheck) {
     reader.preparse(file.path().c_str());
     scanner.yyrestart(&blif);
     if (reader.parse(trace, 1) != 0) return;
-    delete reader.result;
     blif.clear();
     blif.seekg(0);
     scanner.yyrestart(&blif);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_node_map.h"
 #include "tests/support/stream_capture.h"
 
 namespace {

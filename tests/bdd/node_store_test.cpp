@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_node_map.h"
 #include "tests/support/stream_capture.h"
 
 namespace {

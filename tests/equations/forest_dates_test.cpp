@@ -1,6 +1,8 @@
 // Dating of a forest, evaluation orders, cycle detection and closures.
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <list>
 #include <random>
 #include <set>
@@ -95,6 +97,89 @@ TEST_F(ForestDates, EvaluationOrderFollowsDatesWrittenDirectly) {
   EXPECT_EQ(wood->earliest_sort(), (std::list<long>{2}));
   wood->forget_expression_by_bddid(2);
   EXPECT_EQ(wood->earliest_sort(), (std::list<long>{}));
+}
+
+// Every change the caches depend on raises the forest's revision, however it
+// is made; reads do not.
+TEST_F(ForestDates, EveryChangeRaisesTheRevision) {
+  const bdd a = var("a"), x = var("x"), y = var("y");
+  equation("x", x, a);
+  equation("y", y, x);
+  wood->compute_dates();
+  bdd z;
+  struct change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const change changes[] = {
+      {"right member", [&] { wood->Exp_table()[1]->right_member = NOT(a); }},
+      {"negated right member", [&] { wood->append_not_expression(1); }},
+      {"early date", [&] { wood->Exp_table()[2]->early_date = 5; }},
+      {"level", [&] { wood->update_nb_level(0); }},
+      {"dating", [&] { wood->compute_dates(); }},
+      {"new variable", [&] { z = wood->New_var_last("z"); }},
+      {"variable inserted", [&] { wood->New_var_before_by_index(0, "w"); }},
+      {"new equation", [&] { equation("z", z, a); }},
+      {"forgotten equation",
+       [&] { wood->forget_expression_by_bddid(wood->Index_exp_by_name("y")); }},
+  };
+  for (const change& c : changes) {
+    const std::uint64_t before = wood->revision();
+    c.make();
+    EXPECT_GT(wood->revision(), before) << c.what;
+  }
+  const std::uint64_t before = wood->revision();
+  wood->earliest_sort();
+  wood->exp(0);
+  std::ostringstream listing;
+  wood->stat(listing);
+  EXPECT_EQ(wood->revision(), before);
+}
+
+// The order is rebuilt from the revision alone: an equation replaced in place
+// is ordered by its dates at once, and by its new readers after a dating.
+TEST_F(ForestDates, OrderFollowsAnEquationReplacedInPlace) {
+  const bdd a = var("a"), x = var("x"), y = var("y");
+  equation("x", x, a);
+  equation("y", y, a);
+  wood->compute_dates();
+  ASSERT_EQ(wood->earliest_sort(), (std::list<long>{1, 2}));
+  // x now reads y: the order stands until the forest is dated afresh.
+  wood->Exp_table()[1]->right_member = NOT(y);
+  wood->internal_global_build_dependances();
+  EXPECT_EQ(wood->earliest_sort(), (std::list<long>{1, 2}));
+  wood->update_nb_level(0);
+  wood->Exp_table()[1]->early_date = 0;
+  wood->Exp_table()[2]->early_date = 0;
+  wood->compute_dates();
+  EXPECT_EQ(wood->earliest_sort(), (std::list<long>{2, 1}));
+}
+
+// Two forests, one the copy of the other, share no revision: changing the
+// copy, its equations or its dates leaves the first forest's caches current.
+TEST_F(ForestDates, ForestsDoNotDisturbEachOther) {
+  const bdd a = var("a"), x = var("x"), y = var("y");
+  equation("x", x, a);
+  equation("y", y, x);
+  wood->compute_dates();
+  const std::list<long> order = wood->earliest_sort();
+  const std::uint64_t revision = wood->revision();
+  Bddexpressionwood copy(*wood);
+  copy.Exp_table()[1]->right_member = copy.my_bdd_manager()->Bdd_one();
+  copy.Exp_table()[2]->early_date = 0;
+  copy.update_nb_level(0);
+  copy.compute_dates();
+  copy.New_var_last("z");
+  Bddexpression detached;
+  detached.early_date = 3;
+  EXPECT_EQ(wood->revision(), revision);
+  EXPECT_EQ(wood->earliest_sort(), order);
+
+  // An assigned forest goes on from its own revision, not from its source's.
+  const std::uint64_t assigned_before = copy.revision();
+  copy = *wood;
+  EXPECT_GT(copy.revision(), assigned_before);
+  EXPECT_EQ(copy.earliest_sort(), order);
 }
 
 TEST_F(ForestDates, IncrementalDatingExtendsFromTheListedVariables) {

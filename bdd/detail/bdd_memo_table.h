@@ -1,8 +1,8 @@
 // The open-addressing table behind the memos of one top-level BDD operation:
 // slots of operands and result, found by the operands, grown by doubling so
 // that at most half of them are in use.
-#ifndef MOX_BDD_BDD_MEMO_TABLE_H
-#define MOX_BDD_BDD_MEMO_TABLE_H
+#ifndef MOX_BDD_DETAIL_BDD_MEMO_TABLE_H
+#define MOX_BDD_DETAIL_BDD_MEMO_TABLE_H
 
 #include <cstddef>
 #include <utility>

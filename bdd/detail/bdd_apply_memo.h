@@ -2,12 +2,12 @@
 // disjunction. A pair of operands met again gives the node and link it gave
 // the first time, which recomputing would find again without creating any
 // node; the memo dies with the operation, before any garbage collection.
-#ifndef MOX_BDD_BDD_APPLY_MEMO_H
-#define MOX_BDD_BDD_APPLY_MEMO_H
+#ifndef MOX_BDD_DETAIL_BDD_APPLY_MEMO_H
+#define MOX_BDD_DETAIL_BDD_APPLY_MEMO_H
 
 #include <cstddef>
 
-#include "bdd/bdd_memo_table.h"
+#include "bdd/detail/bdd_memo_table.h"
 
 class bdd_node;
 

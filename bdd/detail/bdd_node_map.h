@@ -1,8 +1,8 @@
 // The unique table of a BDD manager: every non-terminal node under its full
 // identity (variable id, else link, both children), so that a node is never
 // handed out for another function.
-#ifndef MOX_BDD_BDD_NODE_MAP_H
-#define MOX_BDD_BDD_NODE_MAP_H
+#ifndef MOX_BDD_DETAIL_BDD_NODE_MAP_H
+#define MOX_BDD_DETAIL_BDD_NODE_MAP_H
 
 #include <cstddef>
 #include <cstdint>

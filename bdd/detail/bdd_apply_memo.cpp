@@ -1,4 +1,4 @@
-#include "bdd/bdd_apply_memo.h"
+#include "bdd/detail/bdd_apply_memo.h"
 
 #include <cstdint>
 #include <functional>

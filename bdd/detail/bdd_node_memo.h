@@ -4,12 +4,12 @@
 // node and link it gave the first time, which recomputing would find again in
 // the node map without creating any node, so global ids and texts stay the
 // same. The memo dies with the operation, before any garbage collection.
-#ifndef MOX_BDD_BDD_NODE_MEMO_H
-#define MOX_BDD_BDD_NODE_MEMO_H
+#ifndef MOX_BDD_DETAIL_BDD_NODE_MEMO_H
+#define MOX_BDD_DETAIL_BDD_NODE_MEMO_H
 
 #include <cstddef>
 
-#include "bdd/bdd_memo_table.h"
+#include "bdd/detail/bdd_memo_table.h"
 
 class bdd_node;
 

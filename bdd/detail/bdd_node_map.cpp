@@ -1,4 +1,4 @@
-#include "bdd/bdd_node_map.h"
+#include "bdd/detail/bdd_node_map.h"
 
 #include <algorithm>
 
