@@ -32,21 +32,26 @@ bdd b_automaton::bdd_isomorphe(bddpp_manager* target, const bdd& f, const long* 
 
 namespace {
 
+// An input or output of a component: its variable index in the component,
+// its name, and whether a connector takes it.
+struct port {
+  long index;
+  std::string name;
+  bool connected = false;
+};
+
 // One component while the product is built: its place, its instance name,
-// which of its inputs and outputs a connector takes, and its index map (its
-// variable index to the product's, -1 while a connected input or output is
-// not resolved yet).
+// its inputs and outputs, and its index map (its variable index to the
+// product's, -1 while a connected input or output is not resolved yet).
 struct component_plan {
   const b_automaton* a = nullptr;
   std::string instance;
-  std::vector<bool> input_connected;
-  std::vector<bool> output_connected;
+  std::vector<port> inputs;
+  std::vector<port> outputs;
   std::vector<long> map;
 
   long n() const { return a->nb_state_vars(); }
-  long input_index(long j) const { return 2 * n() + j; }
-  long output_index(long j) const { return 2 * n() + a->nb_inputs() + j; }
-  long local_index(long j) const { return output_index(a->nb_outputs()) + j; }
+  long local_index(long j) const { return 2 * n() + a->nb_inputs() + a->nb_outputs() + j; }
   std::string prefixed(const std::string& name) const { return instance + "_" + name; }
 };
 
@@ -67,6 +72,21 @@ class shared_names {
   std::list<std::string> names_;
   std::unordered_map<std::string, long> positions_;
 };
+
+// The ports of one kind (inputs or outputs) of every component: an
+// unconnected one becomes the product variable base + its place among the
+// names of group, a connected one a local, named after its instance.
+void place_ports(std::vector<component_plan>& plans, std::vector<port> component_plan::*ports,
+                 shared_names& group, long base, std::list<std::string>& locals) {
+  for (component_plan& p : plans) {
+    for (const port& x : p.*ports) {
+      if (x.connected)
+        locals.push_back(p.prefixed(x.name));
+      else
+        p.map[static_cast<size_t>(x.index)] = base + group.place(x.name);
+    }
+  }
+}
 
 bool connector_fits(const b_automaton_connector& c, const std::vector<component_plan>& plans) {
   const long k = static_cast<long>(plans.size());
@@ -121,8 +141,10 @@ b_automaton::product_parts b_automaton::build_product(int k, const b_automaton* 
       std::cerr << "ERROR in b_automaton product: component " << i << " missing" << std::endl;
       continue;
     }
-    p.input_connected.assign(static_cast<size_t>(p.a->nb_inputs()), false);
-    p.output_connected.assign(static_cast<size_t>(p.a->nb_outputs()), false);
+    for (int j = 0; j < p.a->nb_inputs(); ++j)
+      p.inputs.push_back(port{2 * p.n() + j, p.a->nom_input(j)});
+    for (int j = 0; j < p.a->nb_outputs(); ++j)
+      p.outputs.push_back(port{2 * p.n() + p.a->nb_inputs() + j, p.a->nom_output(j)});
     const long variables = p.a->manager_associe()->var_count;
     p.map.assign(static_cast<size_t>(std::max(variables, p.local_index(p.a->nb_locals()))), -1);
   }
@@ -134,9 +156,11 @@ b_automaton::product_parts b_automaton::build_product(int k, const b_automaton* 
     }
     wires.push_back(connectors[c]);
     plans[static_cast<size_t>(connectors[c].src_automaton)]
-        .output_connected[static_cast<size_t>(connectors[c].src_output)] = true;
+        .outputs[static_cast<size_t>(connectors[c].src_output)]
+        .connected = true;
     plans[static_cast<size_t>(connectors[c].dst_automaton)]
-        .input_connected[static_cast<size_t>(connectors[c].dst_input)] = true;
+        .inputs[static_cast<size_t>(connectors[c].dst_input)]
+        .connected = true;
   }
 
   // State and next-state variables, component by component.
@@ -161,26 +185,9 @@ b_automaton::product_parts b_automaton::build_product(int k, const b_automaton* 
   // locals, inputs first.
   shared_names inputs, outputs;
   std::list<std::string> locals;
-  for (component_plan& p : plans) {
-    if (p.a == nullptr) continue;
-    for (int j = 0; j < p.a->nb_inputs(); ++j) {
-      if (p.input_connected[static_cast<size_t>(j)])
-        locals.push_back(p.prefixed(p.a->nom_input(j)));
-      else
-        p.map[static_cast<size_t>(p.input_index(j))] = 2 * n + inputs.place(p.a->nom_input(j));
-    }
-  }
+  place_ports(plans, &component_plan::inputs, inputs, 2 * n, locals);
   const long ni = inputs.size();
-  for (component_plan& p : plans) {
-    if (p.a == nullptr) continue;
-    for (int j = 0; j < p.a->nb_outputs(); ++j) {
-      if (p.output_connected[static_cast<size_t>(j)])
-        locals.push_back(p.prefixed(p.a->nom_output(j)));
-      else
-        p.map[static_cast<size_t>(p.output_index(j))] =
-            2 * n + ni + outputs.place(p.a->nom_output(j));
-    }
-  }
+  place_ports(plans, &component_plan::outputs, outputs, 2 * n + ni, locals);
   const long first_local = 2 * n + ni + outputs.size();
   for (component_plan& p : plans) {
     if (p.a == nullptr) continue;
@@ -196,14 +203,10 @@ b_automaton::product_parts b_automaton::build_product(int k, const b_automaton* 
   for (const std::string& name : locals)
     local_place[name] = q++;
   for (component_plan& p : plans) {
-    if (p.a == nullptr) continue;
-    for (int j = 0; j < p.a->nb_inputs(); ++j) {
-      if (p.input_connected[static_cast<size_t>(j)])
-        p.map[static_cast<size_t>(p.input_index(j))] = local_place[p.prefixed(p.a->nom_input(j))];
-    }
-    for (int j = 0; j < p.a->nb_outputs(); ++j) {
-      if (p.output_connected[static_cast<size_t>(j)])
-        p.map[static_cast<size_t>(p.output_index(j))] = local_place[p.prefixed(p.a->nom_output(j))];
+    for (const std::vector<port>* ports : {&p.inputs, &p.outputs}) {
+      for (const port& x : *ports) {
+        if (x.connected) p.map[static_cast<size_t>(x.index)] = local_place[p.prefixed(x.name)];
+      }
     }
   }
 
@@ -235,11 +238,10 @@ b_automaton::product_parts b_automaton::build_product(int k, const b_automaton* 
   for (const b_automaton_connector& c : wires) {
     const component_plan& dst = plans[static_cast<size_t>(c.dst_automaton)];
     const component_plan& src = plans[static_cast<size_t>(c.src_automaton)];
-    new Bddexpression(
-        forest,
-        target->Bdd_var_by_index(dst.map[static_cast<size_t>(dst.input_index(c.dst_input))]),
-        target->Bdd_var_by_index(src.map[static_cast<size_t>(src.output_index(c.src_output))]), 0,
-        0);
+    const port& input = dst.inputs[static_cast<size_t>(c.dst_input)];
+    const port& output = src.outputs[static_cast<size_t>(c.src_output)];
+    new Bddexpression(forest, target->Bdd_var_by_index(dst.map[static_cast<size_t>(input.index)]),
+                      target->Bdd_var_by_index(src.map[static_cast<size_t>(output.index)]), 0, 0);
   }
   parts.assertion =
       combined(plans, target, [](const b_automaton& a) -> const bdd& { return a.assertion; });

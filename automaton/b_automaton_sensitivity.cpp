@@ -17,6 +17,13 @@ void write_sop(bddpp_manager* manager, const bdd& f) {
   manager->Print_sop("+", ".", "!", "", std::cerr, f, 2);
 }
 
+// The trace line of a condition taken from the work list.
+void trace_condition(bddpp_manager* manager, size_t waiting, const bdd& condition) {
+  std::cerr << "---> " << waiting << ": ";
+  write_sop(manager, condition);
+  std::cerr << std::endl;
+}
+
 // Queues a condition unless it is constant false: nothing can happen under
 // it, and nothing would reduce by it, so it would be split for ever.
 void push_possible(bddpp_manager* manager, std::deque<bdd>& work, const bdd& condition) {
@@ -63,9 +70,7 @@ std::list<bdd> b_automaton::old_sensibilite_entrees(const bdd& state) {
   while (!work.empty()) {
     const bdd condition = work.front();
     work.pop_front();
-    std::cerr << "---> " << work.size() << ": ";
-    write_sop(manager, condition);
-    std::cerr << std::endl;
+    trace_condition(manager, work.size(), condition);
     bdd residue;
     if (first_blocking(manager, table, order, nullptr, condition, residue) != nullptr) {
       std::cerr << "evaluation impossible pour: ";
@@ -107,9 +112,7 @@ std::list<bdd> b_automaton::sensibilite_entrees(const bdd& state, long v) {
   while (!work.empty()) {
     const bdd condition = work.front();
     work.pop_front();
-    std::cerr << "---> " << work.size() << ": ";
-    write_sop(manager, condition);
-    std::cerr << std::endl;
+    trace_condition(manager, work.size(), condition);
     // A condition the state excludes cannot happen: dropped.
     const bdd known = manager->Bdd_and(condition, state);
     if (manager->Bdd_is_zero_tautologic(known)) continue;

@@ -3,9 +3,24 @@
 #include <random>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "equations/Bddexpressionwood.h"
+#include "tests/automaton/blif_test_support.h"
 
 namespace automaton_tools_test {
+
+std::unique_ptr<b_automaton> read_automaton(const std::string& text) {
+  blif_test::read_outcome r = blif_test::read_blif_text(text);
+  EXPECT_EQ(r.status, 0) << r.errors;
+  return std::move(r.automaton);
+}
+
+std::unique_ptr<b_automaton> read_fixture(const std::string& name) {
+  blif_test::read_outcome r = blif_test::read_blif_path(blif_test::data_path(name));
+  EXPECT_EQ(r.status, 0) << r.errors;
+  return std::move(r.automaton);
+}
 
 std::string random_blif(std::uint32_t seed, const std::string& prefix, int inputs, int latches,
                         int gates, int outputs) {
@@ -80,6 +95,16 @@ int tick_runner::output(int i) const {
 
 int tick_runner::state(int i) const {
   return current_[static_cast<size_t>(i)];
+}
+
+std::vector<int> output_over(b_automaton& a, const std::vector<int>& input_values) {
+  tick_runner runner(a);
+  std::vector<int> outputs;
+  for (const int value : input_values) {
+    runner.set_input(0, value);
+    outputs.push_back(runner.tick() == 1 ? runner.output(0) : 2);
+  }
+  return outputs;
 }
 
 }  // namespace automaton_tools_test

@@ -4,12 +4,18 @@
 #define MOX_TESTS_AUTOMATON_AUTOMATON_TOOLS_SUPPORT_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "automaton/b_automaton.h"
 
 namespace automaton_tools_test {
+
+// The automaton of a BLIF text, or of a fixture of tests/data; a read that
+// fails is a test failure.
+std::unique_ptr<b_automaton> read_automaton(const std::string& text);
+std::unique_ptr<b_automaton> read_fixture(const std::string& name);
 
 // A random acyclic automaton: inputs <prefix>i<k>, latches <prefix>s<k>
 // (next state <prefix>n<k>, random initial value), gates <prefix>g<k> of
@@ -37,6 +43,11 @@ class tick_runner {
   std::vector<int> current_;
   std::vector<int> next_;
 };
+
+// Ticks a fresh run of the automaton with its input 0 taking the given
+// values, one a tick; the values of output 0 after each tick (2 after a tick
+// that failed).
+std::vector<int> output_over(b_automaton& a, const std::vector<int>& input_values);
 
 }  // namespace automaton_tools_test
 

@@ -16,20 +16,11 @@
 
 namespace {
 
+using automaton_tools_test::output_over;
+using automaton_tools_test::read_automaton;
+using automaton_tools_test::read_fixture;
 using automaton_tools_test::tick_runner;
 using mox_test::stream_capture;
-
-std::unique_ptr<b_automaton> read_text(const std::string& text) {
-  blif_test::read_outcome r = blif_test::read_blif_text(text);
-  EXPECT_EQ(r.status, 0) << r.errors;
-  return std::move(r.automaton);
-}
-
-std::unique_ptr<b_automaton> read_fixture(const std::string& name) {
-  blif_test::read_outcome r = blif_test::read_blif_path(blif_test::data_path(name));
-  EXPECT_EQ(r.status, 0) << r.errors;
-  return std::move(r.automaton);
-}
 
 bool same_wire(const b_automaton_connector& a, const b_automaton_connector& b) {
   return a.src_automaton == b.src_automaton && a.src_output == b.src_output &&
@@ -110,7 +101,7 @@ TEST_F(ObserverOfACircuit, AnOutputReversedIsSeenAtOnce) {
 }
 
 TEST(EquivalenceObserver, ANullAutomatonGivesNull) {
-  const auto a = read_text(".model m\n.inputs i\n.outputs o\n.names i o\n1 1\n.end\n");
+  const auto a = read_automaton(".model m\n.inputs i\n.outputs o\n.names i o\n1 1\n.end\n");
   EXPECT_EQ(observateur_equivalence(a.get(), nullptr), nullptr);
   EXPECT_EQ(observateur_equivalence(nullptr, a.get()), nullptr);
   EXPECT_EQ(merge(nullptr, a.get()), nullptr);
@@ -118,8 +109,8 @@ TEST(EquivalenceObserver, ANullAutomatonGivesNull) {
 }
 
 TEST(Merge, AnOutputFeedsTheInputOfItsName) {
-  const auto a1 = read_text(".model A\n.inputs i\n.outputs o\n.names i o\n0 1\n.end\n");
-  const auto a2 = read_text(".model B\n.inputs o j\n.outputs p\n.names o j p\n11 1\n.end\n");
+  const auto a1 = read_automaton(".model A\n.inputs i\n.outputs o\n.names i o\n0 1\n.end\n");
+  const auto a2 = read_automaton(".model B\n.inputs o j\n.outputs p\n.names o j p\n11 1\n.end\n");
   ASSERT_TRUE(a1 && a2);
   const std::unique_ptr<b_automaton> m(merge(a1.get(), a2.get()));
   EXPECT_EQ(m->inputs_list(), (std::list<std::string>{"i", "j"}));
@@ -136,8 +127,8 @@ TEST(Merge, AnOutputFeedsTheInputOfItsName) {
 }
 
 TEST(Merge, WithoutMatchingNamesItIsTheProductUnwired) {
-  const auto a1 = read_text(".model A\n.inputs i\n.outputs o\n.names i o\n0 1\n.end\n");
-  const auto a2 = read_text(".model B\n.inputs i\n.outputs p\n.names i p\n1 1\n.end\n");
+  const auto a1 = read_automaton(".model A\n.inputs i\n.outputs o\n.names i o\n0 1\n.end\n");
+  const auto a2 = read_automaton(".model B\n.inputs i\n.outputs p\n.names i p\n1 1\n.end\n");
   ASSERT_TRUE(a1 && a2);
   const std::unique_ptr<b_automaton> m(merge(a1.get(), a2.get()));
   EXPECT_EQ(m->inputs_list(), std::list<std::string>{"i"});
@@ -153,7 +144,7 @@ const char kCone[] =
     ".names en u un\n11 1\n.latch un u 0\n.names en d\n1 1\n.end\n";
 
 TEST(UselessClean, ForgetsWhatNoOutputReadsAndKeepsTheLatchesItDoes) {
-  const auto a = read_text(kCone);
+  const auto a = read_automaton(kCone);
   ASSERT_NE(a, nullptr);
   stream_capture out(std::cout);
   stream_capture errors;
@@ -172,18 +163,11 @@ TEST(UselessClean, ForgetsWhatNoOutputReadsAndKeepsTheLatchesItDoes) {
             "en particulier ici ...\nen particulier ici ...\nen particulier ici ...\n");
   EXPECT_EQ(a->identify_undef_variables(), (std::list<std::string>{"un", "d"}));
   // The kept latch still counts.
-  tick_runner runner(*a);
-  const std::vector<int> en{1, 0, 0, 1, 0};
-  const std::vector<int> q{0, 1, 1, 1, 0};
-  for (size_t i = 0; i < en.size(); ++i) {
-    runner.set_input(0, en[i]);
-    ASSERT_EQ(runner.tick(), 1);
-    EXPECT_EQ(runner.output(0), q[i]) << "tick " << i;
-  }
+  EXPECT_EQ(output_over(*a, {1, 0, 0, 1, 0}), (std::vector<int>{0, 1, 1, 1, 0}));
 }
 
 TEST(UselessClean, AnAutomatonWhoseOutputsReadEverythingKeepsEverything) {
-  const auto a = read_text(
+  const auto a = read_automaton(
       ".model counter\n.inputs en\n.outputs q\n"
       ".names en st ns\n10 1\n01 1\n.names st q\n1 1\n.latch ns st 0\n.end\n");
   ASSERT_NE(a, nullptr);

@@ -17,15 +17,11 @@
 
 namespace {
 
+using automaton_tools_test::output_over;
 using automaton_tools_test::random_blif;
+using automaton_tools_test::read_automaton;
 using automaton_tools_test::tick_runner;
 using mox_test::stream_capture;
-
-std::unique_ptr<b_automaton> read_text(const std::string& text) {
-  blif_test::read_outcome r = blif_test::read_blif_text(text);
-  EXPECT_EQ(r.status, 0) << r.errors;
-  return std::move(r.automaton);
-}
 
 std::unique_ptr<b_automaton> product(const std::vector<const b_automaton*>& components,
                                      const std::vector<std::string>& names,
@@ -51,8 +47,8 @@ const char kQ[] =
     ".latch m t 1\n.end\n";
 
 TEST(AutomatonProduct, AConnectorMakesLocalsOfItsOutputAndInput) {
-  const auto p = read_text(kP);
-  const auto q = read_text(kQ);
+  const auto p = read_automaton(kP);
+  const auto q = read_automaton(kQ);
   ASSERT_TRUE(p && q);
   const auto pq = product({p.get(), q.get()}, {"P", "Q"}, {{0, 0, 1, 0}});
   EXPECT_EQ(variable_names(*pq),
@@ -67,21 +63,14 @@ TEST(AutomatonProduct, AConnectorMakesLocalsOfItsOutputAndInput) {
   EXPECT_EQ(pq->valeur_initiale_state_var(1), 1);
   EXPECT_EQ(pq->nb_equ_def(), 5);
   // x toggles s, t loads s: z shows s two ticks late.
-  tick_runner runner(*pq);
-  const std::vector<int> x{1, 0, 0, 1, 0};
-  const std::vector<int> z{1, 0, 1, 1, 1};
-  for (size_t i = 0; i < x.size(); ++i) {
-    runner.set_input(0, x[i]);
-    ASSERT_EQ(runner.tick(), 1);
-    EXPECT_EQ(runner.output(0), z[i]) << "tick " << i;
-  }
+  EXPECT_EQ(output_over(*pq, {1, 0, 0, 1, 0}), (std::vector<int>{1, 0, 1, 1, 1}));
 }
 
 TEST(AutomatonProduct, UnconnectedNamesAreShared) {
-  const auto p = read_text(".model P\n.inputs a b\n.outputs o\n.names a b o\n11 1\n.end\n");
-  const auto q =
-      read_text(".model Q\n.inputs a c\n.outputs o w\n.names a c o\n00 1\n.names c w\n1 1\n.end\n");
-  const auto e = read_text(".model E\n.inputs a\n.end\n");
+  const auto p = read_automaton(".model P\n.inputs a b\n.outputs o\n.names a b o\n11 1\n.end\n");
+  const auto q = read_automaton(
+      ".model Q\n.inputs a c\n.outputs o w\n.names a c o\n00 1\n.names c w\n1 1\n.end\n");
+  const auto e = read_automaton(".model E\n.inputs a\n.end\n");
   ASSERT_TRUE(p && q && e);
   const auto pq = product({p.get(), q.get(), e.get()}, {"P", "Q", "E"}, {});
   EXPECT_EQ(variable_names(*pq), (std::vector<std::string>{"a", "b", "c", "o", "w"}));
@@ -96,8 +85,8 @@ TEST(AutomatonProduct, UnconnectedNamesAreShared) {
 }
 
 TEST(AutomatonProduct, ABadConnectorIsReportedAndLeftOut) {
-  const auto p = read_text(kP);
-  const auto q = read_text(kQ);
+  const auto p = read_automaton(kP);
+  const auto q = read_automaton(kQ);
   ASSERT_TRUE(p && q);
   const std::vector<b_automaton_connector> bad{
       {2, 0, 1, 0}, {-1, 0, 1, 0}, {0, 1, 1, 0}, {0, -1, 1, 0}, {0, 0, 1, 1}, {0, 0, 3, 0}, {}};
@@ -112,9 +101,22 @@ TEST(AutomatonProduct, ABadConnectorIsReportedAndLeftOut) {
   }
 }
 
+TEST(AutomatonProduct, AMissingComponentIsReportedAndContributesNothing) {
+  const auto p = read_automaton(kP);
+  ASSERT_NE(p, nullptr);
+  stream_capture errors;
+  const auto pq = product({nullptr, p.get()}, {"Q", "P"}, {{1, 0, 0, 0}, {0, 0, 1, 0}});
+  EXPECT_EQ(errors.text(),
+            "ERROR in b_automaton product: component 0 missing\n"
+            "ERROR in b_automaton product: bad connector 1:0 --> 0:0\n"
+            "ERROR in b_automaton product: bad connector 0:0 --> 1:0\n");
+  EXPECT_EQ(variable_names(*pq), (std::vector<std::string>{"P_s", "P_n", "x", "y"}));
+  EXPECT_EQ(pq->nb_equ_def(), 2);
+}
+
 TEST(AutomatonProduct, FunctionsCopyThroughAnyMap) {
-  const auto a = read_text(".model A\n.inputs v0 v1 v2 v3\n.end\n");
-  const auto b = read_text(".model B\n.inputs w0 w1 w2 w3\n.end\n");
+  const auto a = read_automaton(".model A\n.inputs v0 v1 v2 v3\n.end\n");
+  const auto b = read_automaton(".model B\n.inputs w0 w1 w2 w3\n.end\n");
   ASSERT_TRUE(a && b);
   bddpp_manager* m = a->manager_associe();
   bddpp_manager* t = b->manager_associe();
@@ -141,8 +143,8 @@ TEST(AutomatonProduct, FunctionsCopyThroughAnyMap) {
 // Two random automata, two outputs of the first feeding two inputs of the
 // second: the product ticks like the pair simulated side by side.
 TEST(AutomatonProduct, AProductTicksLikeItsComponentsSideBySide) {
-  const auto a1 = read_text(random_blif(11, "A", 3, 4, 60, 3));
-  const auto a2 = read_text(random_blif(12, "B", 3, 3, 60, 2));
+  const auto a1 = read_automaton(random_blif(11, "A", 3, 4, 60, 3));
+  const auto a2 = read_automaton(random_blif(12, "B", 3, 3, 60, 2));
   ASSERT_TRUE(a1 && a2);
   const auto pq = product({a1.get(), a2.get()}, {"P", "Q"}, {{0, 0, 1, 0}, {0, 1, 1, 1}});
   EXPECT_EQ(pq->inputs_list(), (std::list<std::string>{"Ai0", "Ai1", "Ai2", "Bi2"}));

@@ -8,17 +8,13 @@
 
 #include "automaton/b_automaton.h"
 #include "equations/Bddexpressionwood.h"
+#include "tests/automaton/automaton_tools_support.h"
 #include "tests/automaton/blif_test_support.h"
 
 namespace {
 
+using automaton_tools_test::read_automaton;
 using mox_test::stream_capture;
-
-std::unique_ptr<b_automaton> read_text(const std::string& text) {
-  blif_test::read_outcome r = blif_test::read_blif_text(text);
-  EXPECT_EQ(r.status, 0) << r.errors;
-  return std::move(r.automaton);
-}
 
 // st starts at 0; ns = en XOR st; q = st; v = loc AND st with loc = a OR st.
 const char kCircuit[] =
@@ -29,7 +25,7 @@ const char kCircuit[] =
 class InputSensitivity : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = read_text(kCircuit);
+    a = read_automaton(kCircuit);
     ASSERT_NE(a, nullptr);
     m = a->manager_associe();
   }

@@ -14,14 +14,9 @@
 
 namespace {
 
-using automaton_tools_test::tick_runner;
+using automaton_tools_test::output_over;
+using automaton_tools_test::read_automaton;
 using mox_test::stream_capture;
-
-std::unique_ptr<b_automaton> read_text(const std::string& text) {
-  blif_test::read_outcome r = blif_test::read_blif_text(text);
-  EXPECT_EQ(r.status, 0) << r.errors;
-  return std::move(r.automaton);
-}
 
 // x = a AND y and y = NOT a AND x read each other, but a decides both: the
 // loop is false, x and y are always 0.
@@ -30,7 +25,7 @@ const char kFalseLoop[] =
     ".names a y x\n11 1\n.names a x y\n01 1\n.names x o\n1 1\n.end\n";
 
 TEST(MakeSortable, ALoopCutOnAnInputSortsAndTicks) {
-  const auto a = read_text(kFalseLoop);
+  const auto a = read_automaton(kFalseLoop);
   ASSERT_NE(a, nullptr);
   ASSERT_FALSE(a->sort().empty());
   const std::list<std::string> before = a->locals_list();
@@ -47,37 +42,35 @@ TEST(MakeSortable, ALoopCutOnAnInputSortsAndTicks) {
   for (long i = 0; i < made; ++i)
     EXPECT_EQ(a->nom_local(static_cast<int>(before.size() + i)), a->nom_associe(variables + i));
   EXPECT_TRUE(a->sort().empty());
-  tick_runner runner(*a);
-  for (const int value : {1, 0, 1}) {
-    runner.set_input(0, value);
-    ASSERT_EQ(runner.tick(), 1);
-    EXPECT_EQ(runner.output(0), 0);
-  }
+  EXPECT_EQ(output_over(*a, {1, 0, 1}), (std::vector<int>{0, 0, 0}));
   // Nothing is left to cut.
   EXPECT_EQ(a->make_sortable(0, 0, dump), 1);
   EXPECT_EQ(a->wood_associee()->Nb_bdd_vars(), variables + made);
 }
 
-TEST(MakeSortable, WithoutLoopNothingChanges) {
-  const auto a =
-      read_text(".model m\n.inputs a\n.outputs o\n.names a l\n0 1\n.names l o\n1 1\n.end\n");
-  ASSERT_NE(a, nullptr);
-  std::ostringstream dump;
-  EXPECT_EQ(a->make_sortable(0, 0, dump), 1);
-  EXPECT_EQ(a->locals_list(), std::list<std::string>{"l"});
-}
-
-TEST(MakeSortable, ALoopWithoutInputStays) {
-  const auto a =
-      read_text(".model m\n.outputs o\n.names y x\n1 1\n.names x y\n1 1\n.names x o\n1 1\n.end\n");
-  ASSERT_NE(a, nullptr);
-  std::ostringstream dump;
-  EXPECT_EQ(a->make_sortable(0, 0, dump), 0);
-  EXPECT_EQ(a->locals_list(), (std::list<std::string>{"x", "y"}));
+// Automata that loop breaking leaves as they are.
+TEST(MakeSortable, WithoutLoopOrWithoutInputNothingChanges) {
+  struct {
+    const char* text;
+    int sorted;
+    std::list<std::string> locals;
+  } const cases[] = {
+      {".model m\n.inputs a\n.outputs o\n.names a l\n0 1\n.names l o\n1 1\n.end\n", 1, {"l"}},
+      {".model m\n.outputs o\n.names y x\n1 1\n.names x y\n1 1\n.names x o\n1 1\n.end\n",
+       0,
+       {"x", "y"}},
+  };
+  for (const auto& c : cases) {
+    const auto a = read_automaton(c.text);
+    ASSERT_NE(a, nullptr);
+    std::ostringstream dump;
+    EXPECT_EQ(a->make_sortable(0, 0, dump), c.sorted) << c.text;
+    EXPECT_EQ(a->locals_list(), c.locals) << c.text;
+  }
 }
 
 TEST(MakeSortable, VerboseAndDumpWriteTheirLines) {
-  const auto a = read_text(kFalseLoop);
+  const auto a = read_automaton(kFalseLoop);
   ASSERT_NE(a, nullptr);
   stream_capture out(std::cout);
   std::ostringstream dump;

@@ -14,14 +14,9 @@
 
 namespace {
 
+using automaton_tools_test::read_automaton;
 using automaton_tools_test::tick_runner;
 using mox_test::stream_capture;
-
-std::unique_ptr<b_automaton> read_text(const std::string& text) {
-  blif_test::read_outcome r = blif_test::read_blif_text(text);
-  EXPECT_EQ(r.status, 0) << r.errors;
-  return std::move(r.automaton);
-}
 
 // st starts at 0; ns = en XOR st; q = st.
 const char kCounter[] =
@@ -31,7 +26,7 @@ const char kCounter[] =
 class SymbolicSteps : public ::testing::Test {
  protected:
   void SetUp() override {
-    a = read_text(kCounter);
+    a = read_automaton(kCounter);
     ASSERT_NE(a, nullptr);
     m = a->manager_associe();
     st = a->bdd_ident_associe("st");
@@ -48,14 +43,14 @@ class SymbolicSteps : public ::testing::Test {
 
 TEST_F(SymbolicSteps, InitialStateIsTheCubeOfTheLatches) {
   EXPECT_EQ(a->bdd_etat_init(), no(st));
-  const auto one = read_text(
+  const auto one = read_automaton(
       ".model m\n.inputs a\n.outputs o\n.names a x\n1 1\n.names b o\n1 1\n"
       ".latch x b 1\n.latch a2 c 0\n.names a a2\n1 1\n.end\n");
   ASSERT_NE(one, nullptr);
   bddpp_manager* om = one->manager_associe();
   EXPECT_EQ(one->bdd_etat_init(),
             om->Bdd_and(om->Bdd_var_by_name("b"), om->Bdd_not(om->Bdd_var_by_name("c"))));
-  const auto stateless = read_text(".model m\n.inputs a\n.outputs o\n.names a o\n1 1\n.end\n");
+  const auto stateless = read_automaton(".model m\n.inputs a\n.outputs o\n.names a o\n1 1\n.end\n");
   ASSERT_NE(stateless, nullptr);
   EXPECT_EQ(stateless->bdd_etat_init(), stateless->manager_associe()->Bdd_one());
   bdd outputs;
@@ -93,7 +88,7 @@ TEST_F(SymbolicSteps, AFreeInputLeavesItsLatchOutWithAMessage) {
 
 TEST_F(SymbolicSteps, AConstantOutputReadByAnotherEquationStaysInTheCube) {
   // o = st is read by ns: the reduction folds it into ns and keeps it.
-  const auto b = read_text(
+  const auto b = read_automaton(
       ".model m\n.inputs en\n.outputs o\n.names st o\n1 1\n"
       ".names o en ns\n11 1\n.latch ns st 1\n.end\n");
   ASSERT_NE(b, nullptr);
@@ -143,7 +138,7 @@ TEST_F(SymbolicSteps, TheSharedFlagOfAnOwningForestComesBack) {
 // The conditions of the steps may name inputs and locals: the step that
 // happens on a tick is the one whose condition the tick's values satisfy.
 TEST(SymbolicStepsAgainstTicks, EveryTickFallsInOneStepThatGivesItsResults) {
-  const auto a = read_text(automaton_tools_test::random_blif(7, "r", 3, 4, 30, 3));
+  const auto a = read_automaton(automaton_tools_test::random_blif(7, "r", 3, 4, 30, 3));
   ASSERT_NE(a, nullptr);
   bddpp_manager* m = a->manager_associe();
   const std::vector<b_automaton_step> steps = a->evaluation_etats_suivants(a->bdd_etat_init());
