@@ -153,7 +153,8 @@ class b_automaton {
   // The synchronous product of the k components, named by the k instance
   // names, wired by the connectors (each an output of one component feeding an
   // input of another). A connector naming a missing component, output or
-  // input is reported on the error stream and left out.
+  // input is reported on the error stream and left out. The product's names
+  // must be distinct: its declarations end the process on a repeated one.
   b_automaton(int k, const b_automaton* const* components, const std::string* instance_names,
               int nb_connectors, const b_automaton_connector* connectors);
   // f copied into target, the variable of index v becoming target's variable
