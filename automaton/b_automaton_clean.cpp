@@ -1,5 +1,6 @@
 // Cone-of-influence clean-up: the variables the outputs depend on are
 // marked, the equations of the others forgotten.
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -10,6 +11,8 @@
 int internal_use_detection(const Bddexpressionwood* forest, std::vector<int>& marks, long v,
                            int nb_state_vars) {
   const long count = forest->Nb_bdd_vars();
+  // Marks past the end of the array are never set.
+  const long markable = std::min(count, static_cast<long>(marks.size()));
   Bddexpression* const* table = forest->Exp_table();
   int marked = 0;
   // Variables marked whose reads are still to follow.
@@ -18,13 +21,13 @@ int internal_use_detection(const Bddexpressionwood* forest, std::vector<int>& ma
     const long u = pending.back();
     pending.pop_back();
     auto mark = [&](long a) {
-      if (a < 0 || a >= count || marks[static_cast<size_t>(a)] != 0) return;
+      if (a < 0 || a >= markable || marks[static_cast<size_t>(a)] != 0) return;
       marks[static_cast<size_t>(a)] = 1;
       marked = 1;
       pending.push_back(a);
     };
     // A state variable is only known through its latch.
-    if (u < nb_state_vars) mark(nb_state_vars + u);
+    if (u >= 0 && u < nb_state_vars) mark(nb_state_vars + u);
     if (u < 0 || u >= count || table[u] == nullptr) continue;
     for (const long a : table[u]->set_of_index_used_variables())
       mark(a);

@@ -181,4 +181,21 @@ TEST(UselessClean, AnAutomatonWhoseOutputsReadEverythingKeepsEverything) {
   EXPECT_EQ(a->nb_equ_def(), 2);
 }
 
+TEST(UselessClean, UseDetectionFollowsReadsAndLatchesWithinItsMarks) {
+  const auto a = read_automaton(kCone);
+  ASSERT_NE(a, nullptr);
+  const Bddexpressionwood* forest = a->wood_associee();
+  // From q: st, then its latch ns, then what ns reads (en).
+  std::vector<int> marks(7, 0);
+  EXPECT_EQ(internal_use_detection(forest, marks, a->ident_associe("q"), 2), 1);
+  EXPECT_EQ(marks, (std::vector<int>{1, 0, 1, 0, 1, 1, 0}));
+  EXPECT_EQ(internal_use_detection(forest, marks, a->ident_associe("q"), 2), 0);
+  // Variables outside the forest or the marks, or without equation.
+  std::vector<int> few(2, 0);
+  EXPECT_EQ(internal_use_detection(forest, few, a->ident_associe("un"), 2), 1);
+  EXPECT_EQ(few, (std::vector<int>{0, 1}));
+  EXPECT_EQ(internal_use_detection(forest, few, 99, 2), 0);
+  EXPECT_EQ(internal_use_detection(forest, few, a->ident_associe("en"), 2), 0);
+}
+
 }  // namespace
