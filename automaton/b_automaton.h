@@ -14,6 +14,8 @@
 #include "bdd/bddpp.h"
 
 class b_autom_dec;
+class b_automaton_connector;
+struct b_automaton_step;
 class Bddexpression;
 class Bddexpressionwood;
 
@@ -170,6 +172,61 @@ class b_automaton {
   // Not provided: says so on the error stream and writes nothing.
   void BAC_put(std::ostream& os, int, const std::string&) const;
 
+  // ---- Symbolic steps, input sensitivity, loop breaking and composition ----
+  // The symbolic operations work on temporary copies of the forest that share
+  // the automaton's manager; two of them must not overlap on one automaton.
+
+  // The initial state as a cube over the state variables.
+  bdd bdd_etat_init() const;
+  // One step from start (a function of the current state and the inputs):
+  // the next state as a cube over the state variables, the outputs as a cube
+  // through outputs. A variable whose equation does not reduce to a constant
+  // is left out of its cube, with a message. The int is not read.
+  bdd evaluation_etat_suivant(const bdd& start, int unused, bdd* outputs);
+  // Every step that start allows, breadth first, each with the condition
+  // under which it happens; steps whose condition is constant false are
+  // dropped.
+  std::vector<b_automaton_step> evaluation_etats_suivants(const bdd& start);
+  // Not provided: says so on the error stream.
+  void export_awaited_inputs() const;
+
+  // Conditions under which the equations (every one, or only those the
+  // variable v depends on) reduce to constants in the given state; traced on
+  // the error stream.
+  std::list<bdd> old_sensibilite_entrees(const bdd& state);
+  std::list<bdd> sensibilite_entrees(const bdd& state, long v);
+
+  // Breaks the combinational loops by Shannon expansion on the inputs; the
+  // variables made become locals. 1 when no loop is left. verbose writes two
+  // progress lines on standard output, dump the forest on f.
+  int make_sortable(int verbose, int dump, std::ostream& f);
+
+  // The synchronous product of the k components, named by the k instance
+  // names, wired by the connectors (each an output of one component feeding an
+  // input of another). A connector naming a missing component, output or
+  // input is reported on the error stream and left out. The product's names
+  // must be distinct: its declarations end the process on a repeated one.
+  b_automaton(int k, const b_automaton* const* components, const std::string* instance_names,
+              int nb_connectors, const b_automaton_connector* connectors);
+  // f copied into target, the variable of index v becoming target's variable
+  // of index map[v]; each shared sub-function is copied once.
+  bdd bdd_isomorphe(bddpp_manager* target, const bdd& f, const long* map) const;
+
+  // Marks the variables the outputs depend on (a state variable brings its
+  // next-state variable), forgets the equations of the others that nobody
+  // reads and reports them; answers the marks by variable index, empty
+  // without variables.
+  std::vector<int> useless_clean();
+
+ private:
+  struct product_parts;
+  explicit b_automaton(product_parts&& parts);
+  static product_parts build_product(int k, const b_automaton* const* components,
+                                     const std::string* instance_names, int nb_connectors,
+                                     const b_automaton_connector* connectors);
+  // Appends names to the local names.
+  void append_locals(const std::list<std::string>& names);
+
  private:
   // The steps of a tick and the flat copies of the functions they evaluate
   // (b_automaton_tick.h), kept between ticks and rebuilt when the forest's
@@ -196,5 +253,34 @@ class b_automaton {
   bdd invariant;
   std::unique_ptr<tick_program> tick;
 };
+
+// ---- Tools built on the product ----
+
+// One step found by b_automaton::evaluation_etats_suivants: the condition
+// under which it happens, the next state (a cube over the state variables)
+// and the outputs (a cube over the output variables).
+struct b_automaton_step {
+  bdd condition;
+  bdd next_state;
+  bdd outputs;
+};
+
+// An automaton without state whose output "equiv" is 1 when, for every name
+// common to the two lists, the two copies of that output agree. connectors
+// receives one entry per name of the two lists, of which the first count wire
+// (first automaton, second automaton, observer) together.
+b_automaton* equiv_observer(const std::list<std::string>& first,
+                            const std::list<std::string>& second, int& count,
+                            std::vector<b_automaton_connector>& connectors);
+// The product of a1, a2 and their observer; null when either is null.
+b_automaton* observateur_equivalence(const b_automaton* a1, const b_automaton* a2);
+// The product of a1 and a2, each input fed by the other's output of the same
+// name; null when either is null.
+b_automaton* merge(const b_automaton* a1, const b_automaton* a2);
+// Marks every variable the equation of v reads, directly or not, and with a
+// state variable (below nb_state_vars) its next-state variable; 1 when it
+// marked any.
+int internal_use_detection(const Bddexpressionwood* forest, std::vector<int>& marks, long v,
+                           int nb_state_vars);
 
 #endif

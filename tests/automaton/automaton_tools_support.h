@@ -1,0 +1,54 @@
+// Support for the tests of the automaton's tools: random automata written in
+// BLIF, and a runner that ticks an automaton on value arrays by positions.
+#ifndef MOX_TESTS_AUTOMATON_AUTOMATON_TOOLS_SUPPORT_H
+#define MOX_TESTS_AUTOMATON_AUTOMATON_TOOLS_SUPPORT_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "automaton/b_automaton.h"
+
+namespace automaton_tools_test {
+
+// The automaton of a BLIF text, or of a fixture of tests/data; a read that
+// fails is a test failure.
+std::unique_ptr<b_automaton> read_automaton(const std::string& text);
+std::unique_ptr<b_automaton> read_fixture(const std::string& name);
+
+// A random acyclic automaton: inputs <prefix>i<k>, latches <prefix>s<k>
+// (next state <prefix>n<k>, random initial value), gates <prefix>g<k> of
+// two fanins among the inputs, the latch outputs and the earlier gates, and
+// outputs <prefix>o<k> copying gates.
+std::string random_blif(std::uint32_t seed, const std::string& prefix, int inputs, int latches,
+                        int gates, int outputs);
+
+// Ticks an automaton the way the simulator does: sorted once, the initial
+// state, then the inputs of each tick written in the current array before
+// the tick, and the arrays swapped after it.
+class tick_runner {
+ public:
+  explicit tick_runner(b_automaton& a);
+  void set_input(int i, int value);
+  // The tick's result (1 when every equation was defined).
+  int tick();
+  int input(int i) const;
+  int output(int i) const;
+  int state(int i) const;
+  const std::vector<int>& values() const { return current_; }
+
+ private:
+  b_automaton& a_;
+  std::vector<int> current_;
+  std::vector<int> next_;
+};
+
+// Ticks a fresh run of the automaton with its input 0 taking the given
+// values, one a tick; the values of output 0 after each tick (2 after a tick
+// that failed).
+std::vector<int> output_over(b_automaton& a, const std::vector<int>& input_values);
+
+}  // namespace automaton_tools_test
+
+#endif

@@ -1,0 +1,201 @@
+// The equivalence observer, the merge of two automata and the
+// cone-of-influence clean-up.
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "automaton/b_automaton.h"
+#include "automaton/b_automaton_connector.h"
+#include "equations/Bddexpressionwood.h"
+#include "tests/automaton/automaton_tools_support.h"
+#include "tests/automaton/blif_test_support.h"
+
+namespace {
+
+using automaton_tools_test::output_over;
+using automaton_tools_test::read_automaton;
+using automaton_tools_test::read_fixture;
+using automaton_tools_test::tick_runner;
+using mox_test::stream_capture;
+
+bool same_wire(const b_automaton_connector& a, const b_automaton_connector& b) {
+  return a.src_automaton == b.src_automaton && a.src_output == b.src_output &&
+         a.dst_automaton == b.dst_automaton && a.dst_input == b.dst_input;
+}
+
+TEST(EquivalenceObserver, ListsWithoutCommonNameGiveConstantTrue) {
+  int count = -1;
+  std::vector<b_automaton_connector> wires;
+  const std::unique_ptr<b_automaton> o(equiv_observer({"a", "b"}, {"c"}, count, wires));
+  EXPECT_EQ(count, 0);
+  ASSERT_EQ(wires.size(), 3u);
+  for (const b_automaton_connector& w : wires)
+    EXPECT_TRUE(same_wire(w, b_automaton_connector()));
+  EXPECT_EQ(o->nb_inputs(), 0);
+  EXPECT_EQ(o->outputs_list(), std::list<std::string>{"equiv"});
+  EXPECT_EQ(o->bdd_exp_ident_associe("equiv"), o->manager_associe()->Bdd_one());
+}
+
+TEST(EquivalenceObserver, CommonNamesAreComparedAndWired) {
+  int count = -1;
+  std::vector<b_automaton_connector> wires;
+  const std::unique_ptr<b_automaton> o(equiv_observer({"a", "b"}, {"b", "c"}, count, wires));
+  EXPECT_EQ(count, 2);
+  ASSERT_EQ(wires.size(), 4u);
+  EXPECT_TRUE(same_wire(wires[0], {0, 1, 2, 0}));
+  EXPECT_TRUE(same_wire(wires[1], {1, 0, 2, 1}));
+  EXPECT_TRUE(same_wire(wires[2], b_automaton_connector()));
+  EXPECT_EQ(o->inputs_list(),
+            (std::list<std::string>{"equiv_observer_autom1_b", "equiv_observer_autom2_b"}));
+  EXPECT_EQ(o->ident_associe("equiv"), 2);
+  bddpp_manager* m = o->manager_associe();
+  EXPECT_EQ(o->bdd_exp_ident_associe("equiv"),
+            m->Bdd_eq(m->Bdd_var_by_index(0), m->Bdd_var_by_index(1)));
+}
+
+class ObserverOfACircuit : public ::testing::Test {
+ protected:
+  // Ticks the observer product with random inputs; the ticks at which
+  // "equiv" is 0.
+  static std::vector<int> disagreements(b_automaton& product, int ticks) {
+    tick_runner runner(product);
+    const int equiv = product.num_output("equiv");
+    std::mt19937 random(3);
+    std::vector<int> found;
+    for (int tick = 0; tick < ticks; ++tick) {
+      for (int i = 0; i < product.nb_inputs(); ++i)
+        runner.set_input(i, static_cast<int>(random() & 1));
+      EXPECT_EQ(runner.tick(), 1);
+      if (runner.output(equiv) != 1) found.push_back(tick);
+    }
+    return found;
+  }
+};
+
+TEST_F(ObserverOfACircuit, ACircuitIsEquivalentToItself) {
+  const auto a = read_fixture("s1196.blif");
+  ASSERT_NE(a, nullptr);
+  const std::unique_ptr<b_automaton> product(observateur_equivalence(a.get(), a.get()));
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(product->outputs_list(), std::list<std::string>{"equiv"});
+  EXPECT_EQ(product->inputs_list(), a->inputs_list());
+  EXPECT_EQ(product->nb_state_vars(), 2 * a->nb_state_vars());
+  EXPECT_EQ(product->nom_state_var(0), "autom1_" + a->nom_state_var(0));
+  EXPECT_EQ(product->nom_local(0), "observer_equiv_observer_autom1_" + a->nom_output(0));
+  EXPECT_EQ(product->nom_local(1), "observer_equiv_observer_autom2_" + a->nom_output(0));
+  EXPECT_TRUE(disagreements(*product, 300).empty());
+}
+
+TEST_F(ObserverOfACircuit, AnOutputReversedIsSeenAtOnce) {
+  const auto a = read_fixture("s1196.blif");
+  const auto b = read_fixture("s1196.blif");
+  ASSERT_TRUE(a && b);
+  b->reverse_output(3);
+  const std::unique_ptr<b_automaton> product(observateur_equivalence(a.get(), b.get()));
+  const std::vector<int> found = disagreements(*product, 20);
+  EXPECT_EQ(found.size(), 20u);
+}
+
+TEST(EquivalenceObserver, ANullAutomatonGivesNull) {
+  const auto a = read_automaton(".model m\n.inputs i\n.outputs o\n.names i o\n1 1\n.end\n");
+  EXPECT_EQ(observateur_equivalence(a.get(), nullptr), nullptr);
+  EXPECT_EQ(observateur_equivalence(nullptr, a.get()), nullptr);
+  EXPECT_EQ(merge(nullptr, a.get()), nullptr);
+  EXPECT_EQ(merge(a.get(), nullptr), nullptr);
+}
+
+TEST(Merge, AnOutputFeedsTheInputOfItsName) {
+  const auto a1 = read_automaton(".model A\n.inputs i\n.outputs o\n.names i o\n0 1\n.end\n");
+  const auto a2 = read_automaton(".model B\n.inputs o j\n.outputs p\n.names o j p\n11 1\n.end\n");
+  ASSERT_TRUE(a1 && a2);
+  const std::unique_ptr<b_automaton> m(merge(a1.get(), a2.get()));
+  EXPECT_EQ(m->inputs_list(), (std::list<std::string>{"i", "j"}));
+  EXPECT_EQ(m->outputs_list(), std::list<std::string>{"p"});
+  EXPECT_EQ(m->locals_list(), (std::list<std::string>{"inst1_o", "inst0_o"}));
+  EXPECT_EQ(m->bdd_exp_ident_associe("inst1_o"), m->bdd_ident_associe("inst0_o"));
+  tick_runner runner(*m);
+  for (const int i : {0, 1}) {
+    runner.set_input(0, i);
+    runner.set_input(1, 1);
+    ASSERT_EQ(runner.tick(), 1);
+    EXPECT_EQ(runner.output(0), 1 - i);
+  }
+}
+
+TEST(Merge, WithoutMatchingNamesItIsTheProductUnwired) {
+  const auto a1 = read_automaton(".model A\n.inputs i\n.outputs o\n.names i o\n0 1\n.end\n");
+  const auto a2 = read_automaton(".model B\n.inputs i\n.outputs p\n.names i p\n1 1\n.end\n");
+  ASSERT_TRUE(a1 && a2);
+  const std::unique_ptr<b_automaton> m(merge(a1.get(), a2.get()));
+  EXPECT_EQ(m->inputs_list(), std::list<std::string>{"i"});
+  EXPECT_EQ(m->outputs_list(), (std::list<std::string>{"o", "p"}));
+  EXPECT_TRUE(m->locals_list().empty());
+}
+
+// st and u are latches: st (via ns) feeds q, u (via un) feeds nothing, and
+// the local d is read by nobody.
+const char kCone[] =
+    ".model cone\n.inputs en\n.outputs q\n"
+    ".names en st ns\n10 1\n01 1\n.names st q\n1 1\n.latch ns st 0\n"
+    ".names en u un\n11 1\n.latch un u 0\n.names en d\n1 1\n.end\n";
+
+TEST(UselessClean, ForgetsWhatNoOutputReadsAndKeepsTheLatchesItDoes) {
+  const auto a = read_automaton(kCone);
+  ASSERT_NE(a, nullptr);
+  stream_capture out(std::cout);
+  stream_capture errors;
+  const std::vector<int> marks = a->useless_clean();
+  EXPECT_EQ(marks, (std::vector<int>{1, 0, 1, 0, 1, 1, 0}));
+  EXPECT_EQ(out.text(),
+            "useless_clean report:\n"
+            " variable: u\n"
+            " variable: un\n"
+            " variable: d\n"
+            "\n"
+            "2 useless variables identified ... cancelling\n"
+            "1 useless latches identified ... cancelling\n");
+  EXPECT_EQ(errors.text(),
+            "b_automaton::useless_clean() A CONTROLER ...\n0\n"
+            "en particulier ici ...\nen particulier ici ...\nen particulier ici ...\n");
+  EXPECT_EQ(a->identify_undef_variables(), (std::list<std::string>{"un", "d"}));
+  // The kept latch still counts.
+  EXPECT_EQ(output_over(*a, {1, 0, 0, 1, 0}), (std::vector<int>{0, 1, 1, 1, 0}));
+}
+
+TEST(UselessClean, AnAutomatonWhoseOutputsReadEverythingKeepsEverything) {
+  const auto a = read_automaton(
+      ".model counter\n.inputs en\n.outputs q\n"
+      ".names en st ns\n10 1\n01 1\n.names st q\n1 1\n.latch ns st 0\n.end\n");
+  ASSERT_NE(a, nullptr);
+  stream_capture out(std::cout);
+  stream_capture errors;
+  EXPECT_EQ(a->useless_clean(), (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(out.text(),
+            "useless_clean report:\n\n"
+            "0 useless variables identified ... cancelling\n"
+            "0 useless latches identified ... cancelling\n");
+  EXPECT_EQ(a->nb_equ_def(), 2);
+}
+
+TEST(UselessClean, UseDetectionFollowsReadsAndLatchesWithinItsMarks) {
+  const auto a = read_automaton(kCone);
+  ASSERT_NE(a, nullptr);
+  const Bddexpressionwood* forest = a->wood_associee();
+  // From q: st, then its latch ns, then what ns reads (en).
+  std::vector<int> marks(7, 0);
+  EXPECT_EQ(internal_use_detection(forest, marks, a->ident_associe("q"), 2), 1);
+  EXPECT_EQ(marks, (std::vector<int>{1, 0, 1, 0, 1, 1, 0}));
+  EXPECT_EQ(internal_use_detection(forest, marks, a->ident_associe("q"), 2), 0);
+  // Variables outside the forest or the marks, or without equation.
+  std::vector<int> few(2, 0);
+  EXPECT_EQ(internal_use_detection(forest, few, a->ident_associe("un"), 2), 1);
+  EXPECT_EQ(few, (std::vector<int>{0, 1}));
+  EXPECT_EQ(internal_use_detection(forest, few, 99, 2), 0);
+  EXPECT_EQ(internal_use_detection(forest, few, a->ident_associe("en"), 2), 0);
+}
+
+}  // namespace
