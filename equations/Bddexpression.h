@@ -131,6 +131,7 @@ class Bddexpression {
   // current dependency set, replaces the right member, makes the equation
   // ordinary, recomputes its dependencies and answers its variable's index.
   long relink_right_member(bdd f);
+
  public:
   // ---- Writers of one equation ----
   // The equation is written under its variable's name in the manager. Each
