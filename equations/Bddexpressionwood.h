@@ -314,7 +314,9 @@ class Bddexpressionwood {
   // The qxa dependency listing: a line per variable whose code is 0 or more,
   // with the selected variables it depends on and that depend on it, each set
   // with its critical-path length; the texts in the references are quoted
-  // with '"' and '\\' escaped.
+  // with '"' and '\\' escaped. On a cycle the up critical paths collapse
+  // equations into their readers, as up_critical_path does, and may end the
+  // process on a self-dependence.
   void Put_qxa(std::ostream& os, const long* codes, const std::set<long>& selection, int unused);
   void Put_qxa(std::ostream& os, const long* codes, const std::set<long>& selection, int unused,
                std::string prefix);
@@ -331,11 +333,6 @@ class Bddexpressionwood {
   void write_qxc_records(std::ostream& os, const long* codes, int comments, bool with_dependances);
   void write_qxa(std::ostream& os, const long* codes, const std::set<long>& selection,
                  const std::string* prefix);
-  // The critical-path lengths of the listing, by index, for the indexes
-  // with a code and those their walks reach: up paths from the equations through what they read,
-  // down paths through the readers. Memoised, so each index costs once; a cycle is cut where the
-  // walk meets an index on its own path, with a warning.
-  std::vector<long> listing_critical_paths(const long* codes, bool down) const;
 };
 
 std::ostream& operator<<(std::ostream& os, const Bddexpressionwood& w);

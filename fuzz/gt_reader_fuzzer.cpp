@@ -11,16 +11,14 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "automaton/b_automaton.h"
 #include "automaton/blif_load.h"
 #include "equations/Bddexpressionwood.h"
+#include "fuzz/chart_reading.h"
 #include "fuzz/fuzz_support.h"
-#include "grafcet/class_gt_parser.h"
-#include "grafcet/gt_lexer.h"
 #include "grafcet/gt_norm.h"
 #include "simulator/startup_checks.h"
 #include "simulator/step_colours.h"
@@ -62,14 +60,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));
-  mox_fuzz::null_stream trace;
-  gtFlexLexer scanner(&text, &trace);
-  class_gt_parser parser;
-  parser.lexer = &scanner;
-  const int status = parser.parse(trace, 1);
-  const std::unique_ptr<tpen_fichier> parsed(parser.result);
-  if (status != 0 || !parsed) return 0;
+  const std::unique_ptr<tpen_fichier> parsed =
+      mox_fuzz::read_chart(std::string(reinterpret_cast<const char*>(data), size));
+  if (!parsed) return 0;
 
   const visugrafcet view(*parsed);
   mox_fuzz::null_stream warnings;

@@ -22,8 +22,10 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-# harness binary : corpus and dictionary name under fuzz/
-harnesses=(gt_reader_fuzzer:gt blif_reader_fuzzer:blif expression_fuzzer:expression)
+# harness binary : corpus name under fuzz/corpus/ [: dictionary name under
+# fuzz/, when it is not the corpus's]
+harnesses=(gt_reader_fuzzer:gt gt_writer_fuzzer:gt_writer:gt blif_reader_fuzzer:blif
+  expression_fuzzer:expression)
 
 for entry in "${harnesses[@]}"; do
   binary=$build/fuzz/${entry%%:*}
@@ -41,7 +43,9 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_sup
 failed=()
 for entry in "${harnesses[@]}"; do
   name=${entry%%:*}
-  kind=${entry#*:}
+  rest=${entry#*:}
+  kind=${rest%%:*}
+  dict=${rest#*:}
   work=$scratch/$kind
   mkdir -p "$work/found" "$work/tmp"
   echo "== $name: $seconds s over fuzz/corpus/$kind"
@@ -53,7 +57,7 @@ for entry in "${harnesses[@]}"; do
     "$build/fuzz/$name" \
     -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
     -close_fd_mask=3 -print_final_stats=1 \
-    -dict="$root/fuzz/$kind.dict" -artifact_prefix="$work/" \
+    -dict="$root/fuzz/$dict.dict" -artifact_prefix="$work/" \
     "$work/found" "$root/fuzz/corpus/$kind" >"$work/log" 2>&1 || status=$?
   grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/log" || true
   if [[ $status -ne 0 ]] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$work/log"; then

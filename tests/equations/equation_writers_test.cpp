@@ -252,23 +252,18 @@ TEST_F(EquationWriters, QxaCriticalPathsAndReferences) {
             "2 : {0,1}:6, {}:0[\"say \\\"hi\\\"\\\\\"];\n");
 }
 
-TEST_F(EquationWriters, QxaOnACycleEndsWithWarnings) {
+using EquationWritersDeathTest = EquationWriters;
+
+TEST_F(EquationWritersDeathTest, QxaOnACycleCollapsesItOntoASelfDependence) {
+  // The up critical path of x, past depth n, inlines y into x, which then
+  // reads itself: the listing ends with the self-dependence report.
   const bdd x = var("x"), y = var("y");
   equation("x", x, y);
   equation("y", y, x);
   const long codes[] = {0, 1};
-  stream_capture err(std::cerr);
   std::ostringstream os;
-  wood->Put_qxa(os, codes, {0, 1}, 0);
-  // The walk from x cuts the cycle where it closes, and y keeps the length
-  // that walk found.
-  EXPECT_EQ(os.str(), "0 : {0,1}:3, {0,1}:1;\n1 : {0,1}:2, {0,1}:0;\n");
-  EXPECT_NE(err.text().find("WARNING in Bddexpressionwood::down_critical_path():\n"
-                            "   possible infinite recursion due to a signals cycle\n"),
-            std::string::npos);
-  EXPECT_NE(err.text().find("WARNING in Bddexpressionwood::up_critical_path():\n"
-                            "   possible infinite recursion due to a signals cycle\n"),
-            std::string::npos);
+  EXPECT_EXIT(wood->Put_qxa(os, codes, {0, 1}, 0), ::testing::ExitedWithCode(1),
+              "ERROR: detected self-dependance about variable : 0 !!!\nin associated wood:\n");
 }
 
 TEST_F(EquationWriters, QxaOnReconvergentLogicTakesLinearTime) {
