@@ -28,12 +28,7 @@ gt_declaration_variables declaration_of(const std::string& line) {
 KPW_IO_form::KPW_IO_form(Fl_Window* parent_window, const std::string& title, int n,
                          const gt_declaration_variables* table)
     : parent(parent_window) {
-  form = begin_editor_form(590, 360);
-  fl_add_box(FL_UP_BOX, 0, 0, 590, 360, "");
-  browser = fl_add_browser(FL_HOLD_BROWSER, 350, 20, 230, 330, "");
-  show_lines_as_typed(browser);
-  add_button = add_forms_button(40, 150, 80, 40, "add signal");
-  del_button = add_forms_button(160, 150, 80, 40, "del signal");
+  list_form_widgets w = begin_list_form(parent, "add signal", "del signal");
   name_input = fl_add_input(FL_NORMAL_INPUT, 80, 60, 200, 30, "");
   set_label_font(name_input, FL_TIMES, 12);
   event_button = fl_add_button(FL_PUSH_BUTTON, 20, 60, 50, 30, "Event");
@@ -43,11 +38,13 @@ KPW_IO_form::KPW_IO_form(Fl_Window* parent_window, const std::string& title, int
   set_label_font(title_text, FL_TIMES, 12);
   fl_set_object_lalign(title_text, FL_ALIGN_INSIDE);
   fl_set_object_lstyle(title_text, FL_BOLD);
-  ok_button = add_forms_button(60, 280, 40, 40, "OK");
-  cancel_button = add_forms_button(170, 280, 60, 40, "cancel");
-  fl_set_object_lstyle(ok_button, FL_BOLD);
-  fl_set_object_lstyle(cancel_button, FL_BOLD);
-  end_editor_form();
+  end_list_form(w);
+  form = w.form;
+  browser = w.browser;
+  add_button = w.add_button;
+  del_button = w.del_button;
+  ok_button = w.ok_button;
+  cancel_button = w.cancel_button;
   fl_clear_browser(browser);
   for (int i = 0; table && i < n; ++i) {
     entries.push_back(table[i]);

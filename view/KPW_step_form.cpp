@@ -54,12 +54,9 @@ KPW_step_form::~KPW_step_form() {
 int KPW_step_form::activation(int, const gt_declaration_variables*, int nb_outputs,
                               const gt_declaration_variables* outputs) {
   if (!outputs) nb_outputs = 0;
-  deactivate_parent(parent);
-  fill(nb_outputs, outputs);
-  const bool ok =
-      poll_editor_dialog(form, "", ok_button, cancel_button) && apply(nb_outputs, outputs);
-  activate_parent(parent);
-  return ok ? 1 : 0;
+  return run_element_form(
+      parent, form, "", ok_button, cancel_button, [&] { fill(nb_outputs, outputs); },
+      [&] { return apply(nb_outputs, outputs); });
 }
 
 void KPW_step_form::fill(int nb_outputs, const gt_declaration_variables* outputs) {

@@ -38,12 +38,9 @@ KPW_trans_form::~KPW_trans_form() {
 }
 
 int KPW_trans_form::activation(const tpen_fichier& chart) {
-  deactivate_parent(parent);
-  fill();
-  const bool ok =
-      poll_editor_dialog(form, "TRANSITION CONDITION", ok_button, cancel_button) && apply(chart);
-  activate_parent(parent);
-  return ok ? 1 : 0;
+  return run_element_form(
+      parent, form, "TRANSITION CONDITION", ok_button, cancel_button, [this] { fill(); },
+      [&] { return apply(chart); });
 }
 
 void KPW_trans_form::fill() {

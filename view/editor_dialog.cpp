@@ -47,6 +47,16 @@ bool poll_editor_dialog(Fl_Window* form, const char* title, Fl_Widget* ok, Fl_Wi
   return object == ok;
 }
 
+int run_element_form(Fl_Window* parent, Fl_Window* form, const char* title, Fl_Widget* ok,
+                     Fl_Widget* cancel, const std::function<void()>& fill,
+                     const std::function<bool()>& apply) {
+  deactivate_parent(parent);
+  fill();
+  const bool taken = poll_editor_dialog(form, title, ok, cancel) && apply();
+  activate_parent(parent);
+  return taken ? 1 : 0;
+}
+
 void deactivate_parent(Fl_Window* parent) {
   if (parent) fl_deactivate_form(parent);
 }

@@ -22,6 +22,13 @@ void end_editor_form();
 bool poll_editor_dialog(Fl_Window* form, const char* title, Fl_Widget* ok, Fl_Widget* cancel,
                         const std::function<void(Fl_Widget*)>& on_other = nullptr);
 
+// Runs an element's form over its deactivated parent (when there is one): fill sets the
+// widgets, the form is polled, and Ok hands the widgets to apply, which answers whether it
+// took them. 1 when it did, 0 for Cancel, a closed window or a refusal.
+int run_element_form(Fl_Window* parent, Fl_Window* form, const char* title, Fl_Widget* ok,
+                     Fl_Widget* cancel, const std::function<void()>& fill,
+                     const std::function<bool()>& apply);
+
 // Deactivates (activates) the window a dialog runs over, when there is one.
 void deactivate_parent(Fl_Window* parent);
 void activate_parent(Fl_Window* parent);

@@ -20,6 +20,10 @@ void visugrafcet::motion(int px, int py) {
     selection_index = i;
     selection_sublink = r;
   }
+  select_step_or_transition(px, py);
+}
+
+void visugrafcet::select_step_or_transition(int px, int py) {
   for (int i = 0; i < nbr_etapes(); ++i) {
     if (!step_xforms_highlight(i, px, py)) continue;
     selection_kind = SELECTION_STEP;
@@ -72,16 +76,7 @@ void visugrafcet::drag(int px, int py) {
     // The element under the pointer at the end of a link gesture is what release links to.
     if (on_screen()) window->make_current();
     selection_kind = SELECTION_NONE;
-    for (int i = 0; i < nbr_etapes(); ++i) {
-      if (!step_xforms_highlight(i, px, py)) continue;
-      selection_kind = SELECTION_STEP;
-      selection_index = i;
-    }
-    for (int i = 0; i < nbr_transitions(); ++i) {
-      if (!trans_xforms_highlight(i, px, py)) continue;
-      selection_kind = SELECTION_TRANSITION;
-      selection_index = i;
-    }
+    select_step_or_transition(px, py);
   } else if (mode == MODE_MOVE) {
     drag_selection(px, py);
   }

@@ -32,20 +32,20 @@ long visugrafcet::link_y_at(int py) const {
   return static_cast<long>(clamp_far((py + g.v - g.y0) * LIEN_UNITES_PAR_GRILLE / g.s));
 }
 
-void visugrafcet::step_xforms_move(int i, int px, int py) {
-  if (scale < 1 || !step_at(i)) return;
+template <class Element>
+void visugrafcet::move_to_pointer(Element& element, int px, int py) {
   const grid_point p = grid_at(px, py);
-  table_etapes[i].mon_xpos(p.x);
-  table_etapes[i].mon_ypos(p.y);
+  element.mon_xpos(p.x);
+  element.mon_ypos(p.y);
   update_deplacements_liens();
 }
 
+void visugrafcet::step_xforms_move(int i, int px, int py) {
+  if (scale >= 1 && step_at(i)) move_to_pointer(table_etapes[i], px, py);
+}
+
 void visugrafcet::trans_xforms_move(int i, int px, int py) {
-  if (scale < 1 || !transition_at(i)) return;
-  const grid_point p = grid_at(px, py);
-  table_transitions[i].mon_xpos(p.x);
-  table_transitions[i].mon_ypos(p.y);
-  update_deplacements_liens();
+  if (scale >= 1 && transition_at(i)) move_to_pointer(table_transitions[i], px, py);
 }
 
 void visugrafcet::lien_xforms_move(int i, int px, int py) {

@@ -22,6 +22,12 @@ struct list_form_widgets {
   Fl_Widget* cancel_button;
 };
 
+// Starts a list form of 590 x 360 over parent: its background, its browser and its add and
+// del buttons; the caller adds the rest and then ok_and_cancel.
+list_form_widgets begin_list_form(Fl_Window* parent, const char* add_label, const char* del_label);
+// Adds the OK and cancel buttons (bold labels at size 12) and closes the form.
+void end_list_form(list_form_widgets& widgets);
+
 // Runs the form over its deactivated parent: the add button calls add, del removes the
 // selected line. After OK, entries holds every line through entry_of, in order, the
 // growing list written on the error stream after each; it is empty otherwise. 1 for OK.

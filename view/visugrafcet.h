@@ -145,8 +145,15 @@ class visugrafcet : public tpen_fichier {
   // pixels to the right.
   long link_x_at(int px, int shift) const;
   long link_y_at(int py) const;
+  // Moves a step or a transition to the grid point nearest the pointer and re-routes the
+  // links.
+  template <class Element>
+  void move_to_pointer(Element& element, int px, int py);
 
   // Parts of the gestures.
+  // Selects the last step, else the last transition, under the pointer (links are not
+  // tested), painting each hit red.
+  void select_step_or_transition(int px, int py);
   void create_at(int px, int py);
   void edit_selection();
   void delete_selection();

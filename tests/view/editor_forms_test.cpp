@@ -27,18 +27,8 @@ using mox_test::act;
 using mox_test::GuiScript;
 using mox_test::GuiStep;
 using mox_test::press;
+using mox_test::pressed_is_read;
 using mox_test::wait_until;
-
-// Waits until the form's loop has read what was pressed: a pressed button stays in the forms
-// queue until then, and two ticks of a script may run in one poll of the loop.
-GuiStep pressed_is_read() {
-  return [] {
-    Fl_Widget* queued = Fl::readqueue();
-    if (!queued) return true;
-    Fl_Widget::default_callback(queued, nullptr);  // back into the queue
-    return false;
-  };
-}
 
 // The message box showing these lines, closed.
 void close_message(GuiScript& script, const std::string& lines) {

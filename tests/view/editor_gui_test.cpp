@@ -266,13 +266,7 @@ TEST_F(EditorOnScreen, TablesThroughTheForms) {
               }
             }))
       .then("del", press("del signal"))
-      .then("read",
-            [] {
-              Fl_Widget* queued = Fl::readqueue();
-              if (!queued) return true;
-              Fl_Widget::default_callback(queued, nullptr);
-              return false;
-            })
+      .then("read", mox_test::pressed_is_read())
       .then("ok", press("OK"));
   script.start();
   {
