@@ -164,18 +164,22 @@ bool visugrafcet::delete_link(int l, int sublink) {
   return true;
 }
 
+// An arc drawn again between a step and a transition it already joins changes nothing: the
+// chart's operation would add the branch a second time.
 void visugrafcet::end_link_gesture() {
   if (selection_kind == SELECTION_STEP) {
     if (link_start_kind == SELECTION_STEP) {
       show_editor_message("STEP to STEP", "FORBIDDEN", "");
-    } else if (link_start_kind == SELECTION_TRANSITION) {
+    } else if (link_start_kind == SELECTION_TRANSITION && step_at(selection_index) &&
+               !table_etapes[selection_index].pre.count(link_start_index)) {
       add_transition_etape_link(link_start_index, selection_index);
       xforms_draw();
     }
   } else if (selection_kind == SELECTION_TRANSITION) {
     if (link_start_kind == SELECTION_TRANSITION) {
       show_editor_message("TRANSITION to TRANSITION", "FORBIDDEN", "");
-    } else if (link_start_kind == SELECTION_STEP) {
+    } else if (link_start_kind == SELECTION_STEP && step_at(link_start_index) &&
+               !table_etapes[link_start_index].post.count(selection_index)) {
       add_etape_transition_link(link_start_index, selection_index);
       xforms_draw();
     }

@@ -246,7 +246,12 @@ TEST_F(Editor, LinkGestures) {
   EXPECT_EQ(view->table_etapes[4].pre, std::set<int>{1});
   EXPECT_EQ(view->nbr_liens(), links + 2);
   EXPECT_EQ(view->link_start_kind, SELECTION_NONE);
-  // A gesture that ends on empty sheet links nothing.
+  // The same gestures again, and one that ends on empty sheet, link nothing.
+  gesture(x0 + 12 * s, y0 + 2 * s, x0 + 12 * s, y0 + 5 * s);
+  gesture(x0 + 12 * s, y0 + 5 * s, x0 + 12 * s, y0 + 8 * s);
+  EXPECT_EQ(view->nbr_liens(), links + 2);
+  EXPECT_EQ(view->table_liens[links].nombre_sousliens(), 2);
+  EXPECT_EQ(view->table_liens[links + 1].nombre_sousliens(), 2);
   gesture(x0 + 12 * s, y0 + 2 * s, x0 + 15 * s, y0 + 2 * s);
   EXPECT_EQ(view->nbr_liens(), links + 2);
   EXPECT_EQ(view->link_start_kind, SELECTION_NONE);
