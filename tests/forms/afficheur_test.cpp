@@ -109,19 +109,6 @@ GuiStep press_go(KPW_afficheur& viewer) {
   return act([&viewer] { widget_at(viewer, 190, 445)->do_callback(); });
 }
 
-// Waits until the viewer's loop has read (and so acted on) what was pressed:
-// a pressed button stays in the forms queue until then. Two ticks of a
-// script may run in one poll of the loop, so a look right after a press
-// could come too early.
-GuiStep pressed_is_read() {
-  return [] {
-    Fl_Widget* queued = Fl::readqueue();
-    if (!queued) return true;
-    Fl_Widget::default_callback(queued, nullptr);  // back into the queue
-    return false;
-  };
-}
-
 // A viewer keeps its window for its whole life; the test deletes it at the
 // end.
 class test_viewer : public KPW_afficheur {

@@ -288,6 +288,15 @@ GuiStep wait_until(std::function<bool()> condition) {
   return condition;
 }
 
+GuiStep pressed_is_read() {
+  return [] {
+    Fl_Widget* queued = Fl::readqueue();
+    if (!queued) return true;
+    Fl_Widget::default_callback(queued, nullptr);  // back into the queue
+    return false;
+  };
+}
+
 GuiStep act(std::function<void()> action) {
   return [action] {
     action();

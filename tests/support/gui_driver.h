@@ -98,6 +98,10 @@ GuiStep choose_file(const std::string& title, const std::string& path);
 GuiStep cancel_file_chooser(const std::string& title);
 // Waits until `condition` holds.
 GuiStep wait_until(std::function<bool()> condition);
+// Waits until the loop under test has read (and so acted on) what was pressed: a pressed
+// button stays in the forms queue until then, and two ticks of a script may run in one
+// poll of the loop, so a look right after a press could come too early.
+GuiStep pressed_is_read();
 // Runs `action` once.
 GuiStep act(std::function<void()> action);
 
