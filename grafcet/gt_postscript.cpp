@@ -32,7 +32,9 @@ const char* const PROLOGUE[] = {
     "taille_defaut}def",
     "/etape_dizaine {3 1 roll moveto a 21 100 div mul a 2 7 div mul rmoveto /ch 2 string def ch "
     "cvs taille_defaut}def",
-    "/etape_centaine {3 1 roll moveto a 1 5 div mul a 0.35 mul rmoveto /ch 3 string def ch cvs "
+    // From 100 on, in a string that holds any step number (cvs stops the
+    // drawing with a rangecheck on a string too short).
+    "/etape_centaine {3 1 roll moveto a 1 5 div mul a 0.35 mul rmoveto /ch 16 string def ch cvs "
     "taille_reduite}def",
     "/ecrit_chiffre {3 2 roll dup 10 lt {etape_unite} {dup 100 lt {etape_dizaine} "
     "{etape_centaine} ifelse}ifelse} def",

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -37,9 +38,23 @@ bool ecrit_tout(int fd, const std::string& texte) {
   return true;
 }
 
+// The file that chemin names: a symbolic link is followed, so that the
+// file it leads to is replaced and the link stays; any other path (a
+// dangling link included) as it is.
+std::string fichier_nomme(const std::string& chemin) {
+  struct stat lien;
+  if (lstat(chemin.c_str(), &lien) != 0 || !S_ISLNK(lien.st_mode)) return chemin;
+  char* reel = realpath(chemin.c_str(), nullptr);
+  if (!reel) return chemin;
+  const std::string r(reel);
+  std::free(reel);
+  return r;
+}
+
 }  // namespace
 
-std::string remplace_fichier(const std::string& chemin, const std::string& texte) {
+std::string remplace_fichier(const std::string& nom, const std::string& texte) {
+  const std::string chemin = fichier_nomme(nom);
   std::string temporaire;
   const int fd = cree_temporaire(chemin, temporaire);
   if (fd < 0) return raison("cannot create a temporary file beside " + chemin);

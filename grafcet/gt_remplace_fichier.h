@@ -9,6 +9,7 @@
 // Writes texte into the file chemin. Answers "" on success, otherwise the
 // reason (the system's error text) and leaves chemin as it was. An existing
 // file keeps its permissions; a new one gets the usual ones of the process.
+// Through a symbolic link, the file the link leads to is replaced.
 std::string remplace_fichier(const std::string& chemin, const std::string& texte);
 
 #endif

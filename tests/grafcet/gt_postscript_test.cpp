@@ -90,6 +90,24 @@ TEST(GtPostScript, StepWithActionsAndTransition) {
             "showpage\n");
 }
 
+// Step numbers from 100 on are converted into the string of the third
+// procedure: every number a step may carry must fit it (cvs would stop the
+// drawing with a rangecheck from 1000 on otherwise).
+TEST(GtPostScript, LongStepNumbersFitTheirString) {
+  tpen_fichier f = chart_avec_outputs({});
+  f.add_fin_etape(tpen_etape(ETAPE_NS, 1000, 1, 2, nullptr));
+  f.add_fin_etape(tpen_etape(ETAPE_NS, 2147483647, 3, 4, nullptr));
+  const dessin d = dessine(f);
+  EXPECT_EQ(d.corps,
+            "1000 a 1 mul 297 a 2 mul sub trace_etape\n"
+            "2147483647 a 3 mul 297 a 4 mul sub trace_etape\n"
+            "showpage\n");
+  ASSERT_EQ(d.prologue.size(), 31u);
+  EXPECT_EQ(d.prologue[15],
+            "/etape_centaine {3 1 roll moveto a 1 5 div mul a 0.35 mul rmoveto /ch 16 string def "
+            "ch cvs taille_reduite}def");
+}
+
 TEST(GtPostScript, FirstActionWithACondition) {
   tpen_fichier f = chart_avec_outputs({output("A"), output("B")});
   const std::list<tpen_action> actions{tpen_action(0, QUALIFICATIF_D, "c"),

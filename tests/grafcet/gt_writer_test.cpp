@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -355,6 +356,28 @@ TEST(GtWriter, FileIsReplacedWholeOrNotAtAll) {
     ++fichiers;
   EXPECT_EQ(fichiers, 2);  // chart.gt and the directory
   EXPECT_NE(ancien, "");
+}
+
+// A chart saved through a symbolic link replaces the file the link names;
+// the link stays a link.
+TEST(GtWriter, SavingThroughALinkReplacesTheFileItNames) {
+  mox_test::scratch_dir dir;
+  tpen_fichier f;
+  f.add_fin_etape(etape(ETAPE_IS, 1, 2, 1));
+  const std::string cible = dir.write("chart.gt", "old chart");
+  const std::string lien = dir / "link.gt";
+  ASSERT_EQ(symlink("chart.gt", lien.c_str()), 0);
+
+  std::string erreur;
+  ASSERT_TRUE(f.put_gt(lien, "M", {0}, {}, &erreur)) << erreur;
+  struct stat info;
+  ASSERT_EQ(lstat(lien.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(mox_test::file_text(cible), texte_gt(f, "M", {0}, {}));
+  int fichiers = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+    ++fichiers;
+  EXPECT_EQ(fichiers, 2);  // the file and its link
 }
 
 // What the reader takes back from the writer: negative link coordinates,
