@@ -17,7 +17,6 @@ class bdd_apply_memo {
   void store(int a, const bdd_node* x, int b, const bdd_node* y, bdd_node* node, int link);
 
  private:
-  // A slot without x is free.
   struct slot {
     const bdd_node* x = nullptr;
     const bdd_node* y = nullptr;
@@ -25,7 +24,6 @@ class bdd_apply_memo {
     int link = 0;
     bdd_node* node = nullptr;
 
-    bool free() const { return x == nullptr; }
     std::size_t hash() const;
     bool same_operands(const slot& s) const { return x == s.x && y == s.y && links == s.links; }
   };
