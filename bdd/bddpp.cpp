@@ -4,6 +4,7 @@
 #include <iostream>
 #include <limits>
 
+#include "bdd/detail/bdd_apply_memo.h"
 #include "bdd/detail/bdd_eval_memo.h"
 #include "bdd/detail/bdd_node_map.h"
 
@@ -14,7 +15,8 @@ bddpp_manager::bddpp_manager()
       id_of_index(static_cast<size_t>(var_capacity), 0),
       assoc_nodes(static_cast<size_t>(var_capacity), nullptr),
       node_map(std::make_unique<bdd_node_map>()),
-      eval_memo(std::make_unique<bdd_eval_memo>()) {
+      eval_memo(std::make_unique<bdd_eval_memo>()),
+      apply_memo(std::make_unique<bdd_apply_memo>()) {
   one_node = new bdd_node(this, take_global_id(), -1, 1, 1, nullptr, nullptr);
 }
 

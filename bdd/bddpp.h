@@ -383,6 +383,11 @@ class bddpp_manager {
   // Scratch of the three-valued evaluations below undefined variables; stale
   // at the start of each evaluation, which empties it.
   std::unique_ptr<bdd_eval_memo> eval_memo;
+  // The memo of the conjunction and disjunction apply, kept with its memory
+  // from one top-level operation to the next; stale at the start of each,
+  // which empties it (fresh_apply_memo).
+  std::unique_ptr<bdd_apply_memo> apply_memo;
+  bdd_apply_memo& fresh_apply_memo();
 
   bdd_node* cube_reduce_node(int a, bdd_node* n, const int* literals, int& link,
                              bdd_node_memo& memo);

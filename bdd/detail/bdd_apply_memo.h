@@ -1,7 +1,9 @@
 // Results of the apply recursion met so far in one top-level conjunction or
 // disjunction. A pair of operands met again gives the node and link it gave
 // the first time, which recomputing would find again without creating any
-// node; the memo dies with the operation, before any garbage collection.
+// node. The manager keeps one memo for all its operations and empties it at
+// the start of each (in constant time), so that its entries never outlive
+// the operation that made them: no garbage collection falls between.
 #ifndef MOX_BDD_DETAIL_BDD_APPLY_MEMO_H
 #define MOX_BDD_DETAIL_BDD_APPLY_MEMO_H
 
@@ -13,6 +15,8 @@ class bdd_node;
 
 class bdd_apply_memo {
  public:
+  // Forgets every result: a new top-level operation begins.
+  void clear() { table_.clear(); }
   bool find(int a, const bdd_node* x, int b, const bdd_node* y, bdd_node*& node, int& link) const;
   void store(int a, const bdd_node* x, int b, const bdd_node* y, bdd_node* node, int link);
 
