@@ -41,11 +41,8 @@ bddpp_manager::bddpp_manager(bddpp_manager* other) : bddpp_manager() {
 }
 
 bddpp_manager::~bddpp_manager() {
-  // Each node leaves the map in its destructor.
-  while (bdd_node* n = node_map->any()) {
-    node_map->suppress(n);
+  for (bdd_node* n : node_map->release_all())
     delete n;
-  }
   delete one_node;
 }
 
