@@ -1,7 +1,9 @@
 // The n-queens problem built as one function of N*N variables (variable
 // i*N + j: a queen on row i, column j), the classic measure of a BDD
 // engine's unique table and apply memo. Prints the time, the nodes created
-// and the peak memory of the process.
+// and the peak memory of the process. nqueens_buddy (built when BuDDy's
+// development files are found) builds the same function with BuDDy and
+// prints the same figures, for comparison.
 //
 //   nqueens_bench [N]     (default 10)
 #include <sys/resource.h>
