@@ -1,5 +1,7 @@
 #include "bdd/bdd_eval_program.h"
 
+#include <algorithm>
+
 #include "bdd/bddpp.h"
 
 namespace {
@@ -12,7 +14,12 @@ constexpr bdd_eval_program::entry complemented(bdd_eval_program::entry edge, boo
 
 bdd_eval_program::entry bdd_eval_program::add(const bddpp_manager& m, const bdd& f) {
   std::unordered_map<const bdd_node*, entry> copied{{m.Bdd_node_one(), 0}};
-  return complemented(copy(f.node(), copied), f.link_type() == -1);
+  const entry start = complemented(copy(f.node(), copied), f.link_type() == -1);
+  // The open evaluations find their scratch ready: they allocate nothing.
+  stamps.resize(nodes.size(), 0);
+  settled.resize(nodes.size());
+  path.reserve(nodes.size());
+  return start;
 }
 
 void bdd_eval_program::clear() {
@@ -48,10 +55,51 @@ bdd_eval_program::entry bdd_eval_program::copy(const bdd_node* root,
 }
 
 int bdd_eval_program::open_value(entry e, const int* values) const {
-  const node& n = nodes[e >> 1];
-  const int then_value = value(complemented(n.edges[1], (e & 1u) != 0), values);
-  // An open then side leaves the result open whatever the else side gives.
-  if (then_value == 2) return 2;
-  const int else_value = value(complemented(n.edges[0], (e & 1u) != 0), values);
-  return then_value == else_value ? then_value : 2;
+  if (++generation == 0) {
+    std::fill(stamps.begin(), stamps.end(), 0);
+    generation = 1;
+  }
+  return settled_value(e, values);
+}
+
+// Every edge met on the way down from e leads to the same value: the defined
+// steps pass it on and the last edge either reaches a settled node, the
+// terminal, or an undefined variable whose two sides decide it. All those
+// edges are settled with it on the way back.
+int bdd_eval_program::settled_value(entry e, const int* values) const {
+  const auto flipped = [](int value, entry edge) {
+    return (edge & 1u) != 0 && value != 2 ? 1 - value : value;
+  };
+  const size_t base = path.size();
+  int value;
+  for (;;) {
+    const entry position = e >> 1;
+    if (position == 0) {
+      value = flipped(1, e);
+      break;
+    }
+    if (stamps[position] == generation) {
+      value = flipped(settled[position], e);
+      break;
+    }
+    path.push_back(e);
+    const node& n = nodes[position];
+    const int v = values[n.index];
+    if (v != 2) {
+      e = n.edges[v == 1 ? 1 : 0] ^ (e & 1u);
+      continue;
+    }
+    const entry flag = e & 1u;
+    const entry else_edge = n.edges[0] ^ flag;
+    value = settled_value(n.edges[1] ^ flag, values);
+    // An open then side leaves the result open whatever the else side gives.
+    if (value != 2 && settled_value(else_edge, values) != value) value = 2;
+    break;
+  }
+  for (size_t i = base; i < path.size(); ++i) {
+    stamps[path[i] >> 1] = generation;
+    settled[path[i] >> 1] = static_cast<std::int8_t>(flipped(value, path[i]));
+  }
+  path.resize(base);
+  return value;
 }

@@ -36,7 +36,9 @@ class bdd_eval_program {
   // The value of the function at e for the values of the variables by order
   // index (0 false, 1 true, 2 undefined; any other number reads as false),
   // as bddpp_manager::Bdd_eval_for_literal gives it: 2 when the undefined
-  // variables leave the result open. Reads only; allocates nothing.
+  // variables leave the result open. Along defined variables it reads only
+  // and allocates nothing; an undefined variable costs at most one visit of
+  // each node below it. Not to be called from two threads at once.
   int value(entry e, const int* values) const {
     for (;;) {
       if ((e >> 1) == 0) return (e & 1u) != 0 ? 0 : 1;
@@ -61,10 +63,24 @@ class bdd_eval_program {
   // Copies the nodes below root not copied yet (copied maps a node of the
   // manager to its edge here) and answers root's edge.
   entry copy(const bdd_node* root, std::unordered_map<const bdd_node*, entry>& copied);
-  // The value at e, whose variable is undefined.
+  // The value at e, whose variable is undefined: a walk that keeps the value
+  // of every node it settles for the rest of this evaluation, so that its
+  // cost follows the number of nodes below e, not the number of paths.
   int open_value(entry e, const int* values) const;
+  // The value at e within the current open evaluation.
+  int settled_value(entry e, const int* values) const;
 
   std::vector<node> nodes{node{-1, {0, 0}}};
+
+  // Scratch of the open evaluations, sized by add() so that they allocate
+  // nothing: settled[p] holds the
+  // value of node p reached through a regular edge, valid while stamps[p]
+  // equals generation; a new evaluation makes every entry stale by taking
+  // the next generation. path holds the edges walked but not settled yet.
+  mutable std::vector<std::uint32_t> stamps;
+  mutable std::vector<std::int8_t> settled;
+  mutable std::vector<entry> path;
+  mutable std::uint32_t generation = 0;
 };
 
 #endif

@@ -1,6 +1,8 @@
 #include "bdd/bdd_node.h"
 
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "bdd/bddpp.h"
 
@@ -28,12 +30,37 @@ bdd_node::bdd_node(bddpp_manager* manager, long global_id, long var_id, int ref_
       global_id(static_cast<int32_t>(global_id)),
       ref_count(ref_count) {
   if (var_id >= 0) {
-    support = bdd_support::union_of(then_node->support, else_node->support, this->var_id);
     signature = bdd_node_signature(var_id, else_link_type, then_node, else_node);
     if (manager) manager->Map_integrate(this);
   } else if (var_id == -1) {
     signature = g_longlong(-1L);
   }
+}
+
+// Children before their parent, without recursion: a graph can be as deep as
+// its manager has variables.
+const bdd_support& bdd_node_support::ids() const {
+  static const bdd_support none;
+  if (ids_) return *ids_;
+  if (owner_->var_id < 0) return none;
+  std::vector<const bdd_node*> pending{owner_};
+  while (!pending.empty()) {
+    const bdd_node* n = pending.back();
+    bool ready = true;
+    for (const bdd_node* child : {n->then_node, n->else_node}) {
+      if (child->var_id >= 0 && !child->support.ids_) {
+        pending.push_back(child);
+        ready = false;
+      }
+    }
+    if (!ready) continue;
+    if (!n->support.ids_) {
+      n->support.ids_ = std::make_unique<const bdd_support>(bdd_support::union_of(
+          n->then_node->support.ids(), n->else_node->support.ids(), n->var_id));
+    }
+    pending.pop_back();
+  }
+  return *ids_;
 }
 
 bdd_node::~bdd_node() {

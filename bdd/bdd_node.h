@@ -15,8 +15,9 @@ class bdd_node {
  public:
   bdd_node() = default;
   // Sets the given fields. For a variable id of 0 or more (both children
-  // given) the support and the signature are computed and, with a manager, the
-  // node enters the manager's node map. The children's counts are not touched.
+  // given) the signature is computed and, with a manager, the node enters the
+  // manager's node map; the support is computed when first read. The
+  // children's counts are not touched.
   bdd_node(bddpp_manager* manager, long global_id, long var_id, int ref_count, int else_link_type,
            bdd_node* then_node, bdd_node* else_node);
   ~bdd_node();
@@ -38,7 +39,7 @@ class bdd_node {
   int32_t var_id = -3;
   int else_link_type = 1;
   g_longlong signature = g_longlong(-3L);
-  bdd_support support;
+  bdd_node_support support{this};
   long incremental_id = 0;
   int32_t global_id = 0;
   int mark = 0;

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <limits>
 
+#include "bdd/detail/bdd_apply_memo.h"
+#include "bdd/detail/bdd_eval_memo.h"
 #include "bdd/detail/bdd_node_map.h"
 
 bddpp_manager::bddpp_manager()
@@ -12,7 +14,9 @@ bddpp_manager::bddpp_manager()
       index_of_id(static_cast<size_t>(var_capacity), 0),
       id_of_index(static_cast<size_t>(var_capacity), 0),
       assoc_nodes(static_cast<size_t>(var_capacity), nullptr),
-      node_map(std::make_unique<bdd_node_map>()) {
+      node_map(std::make_unique<bdd_node_map>()),
+      eval_memo(std::make_unique<bdd_eval_memo>()),
+      apply_memo(std::make_unique<bdd_apply_memo>()) {
   one_node = new bdd_node(this, take_global_id(), -1, 1, 1, nullptr, nullptr);
 }
 
@@ -37,11 +41,8 @@ bddpp_manager::bddpp_manager(bddpp_manager* other) : bddpp_manager() {
 }
 
 bddpp_manager::~bddpp_manager() {
-  // Each node leaves the map in its destructor.
-  while (bdd_node* n = node_map->any()) {
-    node_map->suppress(n);
+  for (bdd_node* n : node_map->release_all())
     delete n;
-  }
   delete one_node;
 }
 

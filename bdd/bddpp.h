@@ -21,6 +21,7 @@
 
 class bdd_apply_memo;
 class bdd_node_map;
+class bdd_eval_memo;
 class bdd_node_memo;
 
 // Variables have an id (their creation number, never changed: names, variable
@@ -379,6 +380,15 @@ class bddpp_manager {
   bdd_node* one_node = nullptr;
 
  private:
+  // Scratch of the three-valued evaluations below undefined variables; stale
+  // at the start of each evaluation, which empties it.
+  std::unique_ptr<bdd_eval_memo> eval_memo;
+  // The memo of the conjunction and disjunction apply, kept with its memory
+  // from one top-level operation to the next; stale at the start of each,
+  // which empties it (fresh_apply_memo).
+  std::unique_ptr<bdd_apply_memo> apply_memo;
+  bdd_apply_memo& fresh_apply_memo();
+
   bdd_node* cube_reduce_node(int a, bdd_node* n, const int* literals, int& link,
                              bdd_node_memo& memo);
   bdd compose_rec(const bdd& f, long x_index, const bdd& h, bdd_node_memo& memo);
@@ -437,6 +447,13 @@ class bddpp_manager {
   bdd_node* join_results(long index, bdd_node* then_result, int then_link, bdd_node* else_result,
                          int else_link, int& link);
   int eval_node(int link, const bdd_node* n, const int* values) const;
+  // The order index the evaluation reads the value of at n; -1 at the
+  // terminal. An index out of the manager's range ends the process.
+  long eval_index(const bdd_node* n) const;
+  // The value at n (whose variable is undefined) with the link, each node
+  // below met once: a new evaluation of eval_memo.
+  int eval_open(int link, const bdd_node* n, const int* values) const;
+  int eval_settled(int link, const bdd_node* n, const int* values) const;
   bool is_variable_node(const bdd_node* n) const;
   template <class WriteLine>
   void emit_below(bdd_node* n, WriteLine& write_line);

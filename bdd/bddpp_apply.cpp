@@ -14,14 +14,17 @@ const char* apply_name(int absorbing) {
 
 }  // namespace
 
+bdd_apply_memo& bddpp_manager::fresh_apply_memo() {
+  apply_memo->clear();
+  return *apply_memo;
+}
+
 bdd_node* bddpp_manager::Bdd_and(int a, bdd_node* x, int b, bdd_node* y, int& link) {
-  bdd_apply_memo memo;
-  return apply(-1, a, x, b, y, link, memo);
+  return apply(-1, a, x, b, y, link, fresh_apply_memo());
 }
 
 bdd_node* bddpp_manager::Bdd_or(int a, bdd_node* x, int b, bdd_node* y, int& link) {
-  bdd_apply_memo memo;
-  return apply(1, a, x, b, y, link, memo);
+  return apply(1, a, x, b, y, link, fresh_apply_memo());
 }
 
 // absorbing is the link of the constant that decides the result alone: -1

@@ -5,13 +5,12 @@
 #include <iostream>
 
 #include "bdd/bddpp.h"
-#include "bdd/detail/bdd_apply_memo.h"
 
 bdd bddpp_manager::apply(int absorbing, const char* operation, const bdd& f, const bdd& g) {
   if (refuse_foreign(operation, f, g)) return Bdd_zero();
-  bdd_apply_memo memo;
   int link = 1;
-  bdd_node* n = apply(absorbing, f.link_type(), f.node(), g.link_type(), g.node(), link, memo);
+  bdd_node* n =
+      apply(absorbing, f.link_type(), f.node(), g.link_type(), g.node(), link, fresh_apply_memo());
   return bdd(this, link, n);
 }
 

@@ -2,37 +2,96 @@
 // and literal arrays.
 #include <cstdlib>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_eval_memo.h"
 
-// The walk reads the nodes directly: it creates no handle, changes no count
-// and allocates nothing. It steps down along defined variables and recurses
-// only at a variable whose value is 2. A node of this manager has its order
-// index read here from the table, without a call; any other node asks its own.
+long bddpp_manager::eval_index(const bdd_node* n) const {
+  const bool own = n->manager == this;
+  const long i = own && n->var_id >= 0 ? index_of_id[static_cast<size_t>(n->var_id)]
+                 : own                 ? n->var_id
+                                       : n->var_index();
+  if (i < -1 || i >= var_count) {
+    std::cerr << "error in bddpp_manager::Bdd_eval(): unknown bdd type ..." << std::endl;
+    std::exit(1);
+  }
+  return i;
+}
+
+// Along defined variables the walk reads the nodes directly: it creates no
+// handle, changes no count and allocates nothing. A node of this manager has
+// its order index read from the table; any other node asks its own.
 int bddpp_manager::eval_node(int link, const bdd_node* n, const int* values) const {
-  const int32_t* const index_of = index_of_id.data();
   for (;;) {
-    const bool own = n->manager == this;
-    const long i = own && n->var_id >= 0 ? index_of[n->var_id] : own ? n->var_id : n->var_index();
+    const long i = eval_index(n);
     if (i == -1) return link == 1 ? 1 : 0;
-    if (i < 0 || i >= var_count) {
-      std::cerr << "error in bddpp_manager::Bdd_eval(): unknown bdd type ..." << std::endl;
-      std::exit(1);
-    }
     const int value = values[i];
+    if (value == 2) return eval_open(link, n, values);
     if (value == 1) {
       n = n->then_node;
-    } else if (value == 2) {
-      const int then_value = eval_node(link, n->then_node, values);
-      // An open then side leaves the result open whatever the else side gives.
-      if (then_value == 2) return 2;
-      const int else_value = eval_node(link * n->else_link_type, n->else_node, values);
-      return then_value == else_value ? then_value : 2;
     } else {
       link *= n->else_link_type;
       n = n->else_node;
     }
   }
+}
+
+namespace {
+
+int flipped(int value, int link) {
+  return link == -1 && value != 2 ? 1 - value : value;
+}
+
+}  // namespace
+
+int bddpp_manager::eval_open(int link, const bdd_node* n, const int* values) const {
+  eval_memo->clear();
+  return eval_settled(link, n, values);
+}
+
+// Below an undefined variable each node is evaluated once: its value through
+// a regular edge is kept for the rest of the evaluation. Every edge met on
+// the way down from a start edge leads to the same value (the defined steps
+// pass it on; the last edge reaches the terminal, a settled node, or an
+// undefined variable whose two sides decide it), so all of them are settled
+// with it on the way back.
+int bddpp_manager::eval_settled(int link, const bdd_node* n, const int* values) const {
+  std::vector<std::pair<const bdd_node*, int>>& path = eval_memo->path();
+  const size_t base = path.size();
+  int value;
+  for (;;) {
+    const long i = eval_index(n);
+    if (i == -1) {
+      value = link == 1 ? 1 : 0;
+      break;
+    }
+    const int known = eval_memo->find(n);
+    if (known >= 0) {
+      value = flipped(known, link);
+      break;
+    }
+    path.emplace_back(n, link);
+    const int v = values[i];
+    if (v == 1) {
+      n = n->then_node;
+    } else if (v == 2) {
+      const bdd_node* else_node = n->else_node;
+      const int else_link = link * n->else_link_type;
+      value = eval_settled(link, n->then_node, values);
+      // An open then side leaves the result open whatever the else side gives.
+      if (value != 2 && eval_settled(else_link, else_node, values) != value) value = 2;
+      break;
+    } else {
+      link *= n->else_link_type;
+      n = n->else_node;
+    }
+  }
+  for (size_t k = base; k < path.size(); ++k)
+    eval_memo->store(path[k].first, flipped(value, path[k].second));
+  path.resize(base);
+  return value;
 }
 
 int bddpp_manager::Bdd_eval_for_literal(const bdd& f, const int* values) const {

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libbdd-dev
   bison flex libfl-dev
   libfltk1.3-dev
   xvfb xauth xdotool x11-apps

@@ -1,25 +1,29 @@
-// The open-addressing table behind the memos of one top-level BDD operation:
-// slots of operands and result, found by the operands, grown by doubling so
-// that at most half of them are in use.
+// The open-addressing table behind the memos of the BDD operations: slots of
+// operands and result, found by the operands, grown by doubling so that at
+// most half of them are in use. Emptying it takes constant time: every slot
+// carries the generation it was stored in, and only the slots of the current
+// generation count, so one table serves operation after operation without
+// being allocated or zero-filled again.
 #ifndef MOX_BDD_DETAIL_BDD_MEMO_TABLE_H
 #define MOX_BDD_DETAIL_BDD_MEMO_TABLE_H
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
-// Slot is a plain record of operands and result with: free() true for a
-// default-built slot only, hash() of the operands, and same_operands(other).
+// Slot is a plain record of operands and result with: hash() of the
+// operands, and same_operands(other).
 template <class Slot>
 class bdd_memo_table {
  public:
-  // The slot stored with the operands of key, or null.
+  // The slot stored with the operands of key since the last clear(), or null.
   const Slot* find(const Slot& key) const {
     if (used_ == 0) return nullptr;
     for (std::size_t i = home_of(key);; i = next(i)) {
-      const Slot& s = slots_[i];
-      if (s.free()) return nullptr;
-      if (s.same_operands(key)) return &s;
+      const stamped& s = slots_[i];
+      if (s.generation != generation_) return nullptr;
+      if (s.slot.same_operands(key)) return &s.slot;
     }
   }
 
@@ -29,27 +33,51 @@ class bdd_memo_table {
     ++used_;
   }
 
+  // Room for n slots in use without growing.
+  void reserve(std::size_t n) {
+    while (slots_.size() < 2 * n)
+      grow();
+  }
+
+  // Forgets every slot; the memory stays for the next use.
+  void clear() {
+    used_ = 0;
+    if (++generation_ != 0) return;
+    for (stamped& s : slots_)
+      s.generation = 0;
+    generation_ = 1;
+  }
+
  private:
+  struct stamped {
+    std::uint32_t generation = 0;
+    Slot slot;
+  };
+
   std::size_t home_of(const Slot& s) const { return s.hash() & (slots_.size() - 1); }
   std::size_t next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
 
   void place(const Slot& entry) {
     std::size_t i = home_of(entry);
-    while (!slots_[i].free())
+    while (slots_[i].generation == generation_)
       i = next(i);
-    slots_[i] = entry;
+    slots_[i] = stamped{generation_, entry};
   }
 
   void grow() {
-    std::vector<Slot> old(slots_.empty() ? 64 : 2 * slots_.size());
+    std::vector<stamped> old(slots_.empty() ? 64 : 2 * slots_.size());
     std::swap(old, slots_);
-    for (const Slot& s : old) {
-      if (!s.free()) place(s);
+    const std::uint32_t current = generation_;
+    // The new slots carry generation 0, which is never current.
+    for (const stamped& s : old) {
+      if (s.generation == current) place(s.slot);
     }
   }
 
-  std::vector<Slot> slots_;
+  std::vector<stamped> slots_;
   std::size_t used_ = 0;
+  // Never 0: a slot of generation 0 is free.
+  std::uint32_t generation_ = 1;
 };
 
 #endif

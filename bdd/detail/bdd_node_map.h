@@ -1,12 +1,13 @@
 // The unique table of a BDD manager: every non-terminal node under its full
 // identity (variable id, else link, both children), so that a node is never
-// handed out for another function.
+// handed out for another function. Open addressing with linear probing: each
+// slot holds the key beside the node, so that a lookup compares keys in one
+// array and reads no node until it has found it.
 #ifndef MOX_BDD_DETAIL_BDD_NODE_MAP_H
 #define MOX_BDD_DETAIL_BDD_NODE_MAP_H
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class bdd_node;
@@ -37,15 +38,16 @@ class bdd_node_map {
   // Erases the entry of n's identity when it holds n.
   void suppress(const bdd_node* n);
 
-  std::size_t size() const { return table_.size(); }
-  bool empty() const { return table_.empty(); }
-  // Some node of the map; null when the map is empty.
-  bdd_node* any() const { return table_.empty() ? nullptr : table_.begin()->second; }
+  std::size_t size() const { return used_; }
+  bool empty() const { return used_ == 0; }
+  // Empties the map and hands out every node it held.
+  std::vector<bdd_node*> release_all();
 
   template <class F>
   void for_each(F&& visit) const {
-    for (const auto& entry : table_)
-      visit(entry.second);
+    for (const slot& s : slots_) {
+      if (s.node) visit(s.node);
+    }
   }
 
   // Every node, in ascending signature order (ties, only possible beyond the
@@ -54,7 +56,25 @@ class bdd_node_map {
   std::vector<bdd_node*> nodes_by_signature() const;
 
  private:
-  std::unordered_map<bdd_node_key, bdd_node*, bdd_node_key_hash> table_;
+  // A slot without node is free.
+  struct slot {
+    bdd_node_key key;
+    bdd_node* node;
+  };
+
+  std::size_t home_of(const bdd_node_key& key) const {
+    return bdd_node_key_hash()(key) & (slots_.size() - 1);
+  }
+  std::size_t next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
+  // The slot holding key, or the free slot where the probe for it ends.
+  std::size_t probe(const bdd_node_key& key) const;
+  void grow();
+  // Frees slot i, moving back the entries of the probe run after it so that
+  // every entry stays reachable from its home slot.
+  void erase_at(std::size_t i);
+
+  std::vector<slot> slots_;
+  std::size_t used_ = 0;
 };
 
 #endif

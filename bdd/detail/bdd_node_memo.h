@@ -19,14 +19,12 @@ class bdd_node_memo {
   void store(int link, const bdd_node* n, bdd_node* result, int result_link);
 
  private:
-  // A slot without n is free.
   struct slot {
     const bdd_node* n = nullptr;
     int link = 0;
     int result_link = 0;
     bdd_node* result = nullptr;
 
-    bool free() const { return n == nullptr; }
     std::size_t hash() const;
     bool same_operands(const slot& s) const { return n == s.n && link == s.link; }
   };

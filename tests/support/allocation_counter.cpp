@@ -5,14 +5,20 @@
 
 namespace {
 long allocations = 0;
+long long bytes = 0;
 }  // namespace
 
 long mox_test::allocation_count() {
   return allocations;
 }
 
+long long mox_test::allocated_bytes() {
+  return bytes;
+}
+
 void* operator new(std::size_t size) {
   ++allocations;
+  bytes += static_cast<long long>(size);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
@@ -21,6 +27,7 @@ void* operator new[](std::size_t size) {
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   ++allocations;
+  bytes += static_cast<long long>(size);
   return std::malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {

@@ -8,6 +8,8 @@ namespace mox_test {
 
 // The number of allocations so far.
 long allocation_count();
+// The bytes asked by those allocations, freed ones included.
+long long allocated_bytes();
 
 }  // namespace mox_test
 
