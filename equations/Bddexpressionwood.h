@@ -109,8 +109,8 @@ class Bddexpressionwood {
   // deleted by the operation (it may be rewritten); the overloads without a
   // keep list keep nothing. The operations that end with constant
   // propagation leave every dependency set equal to what its right member
-  // reads and every readers set exact; no rewriting changes the dates or the
-  // level count.
+  // reads and every readers set exact; no rewriting changes the level count,
+  // and only suppress_wires (below) changes the dates.
   void reduce_expressions(const bdd& care, const std::list<int>& keep);
   void reduce_expressions(const bdd& care);
   void reduce_expressions_when_var_forgotten_by_exist_op(long v);
