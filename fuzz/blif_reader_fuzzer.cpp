@@ -9,27 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "fuzz/blif_reading.h"
 
-namespace {
-
-mox_fuzz::scratch_file* input_file = nullptr;
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static mox_fuzz::scratch_file file("input.blif");
-  input_file = &file;
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (mox_fuzz::reader_would_end(*input_file,
-                                 std::string(reinterpret_cast<const char*>(data), size)))
-    return 0;
-  const std::unique_ptr<b_automaton> automaton = mox_fuzz::load_blif(*input_file);
+  const std::unique_ptr<b_automaton> automaton = mox_fuzz::read_input(data, size);
   if (!automaton) return 0;
   mox_fuzz::automaton_run run(*automaton);
   for (int value : {0, 1}) {

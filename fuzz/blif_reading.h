@@ -8,6 +8,7 @@
 #define MOX_FUZZ_BLIF_READING_H
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -82,6 +83,22 @@ inline std::unique_ptr<b_automaton> load_blif(const scratch_file& file) {
   std::unique_ptr<b_automaton> automaton;
   if (blif_load(file.path(), trace, automaton) != 0) automaton.reset();
   return automaton;
+}
+
+// The scratch file through which the harnesses give the reader its input,
+// made at first use (in a directory of its own under $TMPDIR) and removed
+// when the harness ends.
+inline const scratch_file& input_file() {
+  static const scratch_file file("input.blif");
+  return file;
+}
+
+// The automaton that the reader builds from the bytes of a fuzzing input;
+// null when the reader refuses them or would end the process on them.
+inline std::unique_ptr<b_automaton> read_input(const uint8_t* data, size_t size) {
+  if (reader_would_end(input_file(), std::string(reinterpret_cast<const char*>(data), size)))
+    return nullptr;
+  return load_blif(input_file());
 }
 
 // An automaton stepped tick by tick from its initial state: sorted, then

@@ -33,8 +33,6 @@
 
 namespace {
 
-mox_fuzz::scratch_file* input_file = nullptr;
-
 [[noreturn]] void fail(const std::string& what) {
   std::cerr << "blif_writer_fuzzer: " << what << std::endl;
   std::abort();
@@ -159,24 +157,15 @@ void compare_ticks(b_automaton& a, b_automaton& b, const declarations& names) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static mox_fuzz::scratch_file file("input.blif");
-  input_file = &file;
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (mox_fuzz::reader_would_end(*input_file,
-                                 std::string(reinterpret_cast<const char*>(data), size)))
-    return 0;
-  const std::unique_ptr<b_automaton> automaton = mox_fuzz::load_blif(*input_file);
+  const std::unique_ptr<b_automaton> automaton = mox_fuzz::read_input(data, size);
   if (!automaton) return 0;
 
   std::ostringstream written;
   automaton->BLIF_put(written, 0, "written");
-  if (mox_fuzz::reader_would_end(*input_file, written.str()))
+  if (mox_fuzz::reader_would_end(mox_fuzz::input_file(), written.str()))
     fail("the reader would end the process on the written BLIF");
-  const std::unique_ptr<b_automaton> back = mox_fuzz::load_blif(*input_file);
+  const std::unique_ptr<b_automaton> back = mox_fuzz::load_blif(mox_fuzz::input_file());
   if (!back) fail("the written BLIF does not load");
 
   compare_ticks(*automaton, *back, matching_declarations(*automaton, *back));

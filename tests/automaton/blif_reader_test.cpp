@@ -325,17 +325,23 @@ TEST(BlifReaderDeathTest, RowLongerThanItsNamesEndsTheProcessWithACompleteTrace)
   EXPECT_EQ(lines.back(), "10 --> def equation bool");
 }
 
-TEST(BlifReaderDeathTest, SharedInputAndOutputStopTheSecondPass) {
-  const blif_test::temp_file file("shared.blif", ".model m\n.inputs a b\n.outputs b a\n.end\n");
+// Reads the text with blif_load and expects the process to end with status
+// 1 and the messages on the error stream (a regular expression).
+void expect_read_ends(const std::string& text, const std::string& messages) {
+  const blif_test::temp_file file("ends.blif", text);
   auto read = [&] {
     std::ostringstream trace;
     std::unique_ptr<b_automaton> automaton;
     blif_load(file.path(), trace, automaton);
   };
-  EXPECT_EXIT(read(), ::testing::ExitedWithCode(1),
-              "PARSING ERROR: sets of inputs and outputs are not exclusive !\n"
-              " --> Found Signal\\(s\\): \\{a,b\\}\n\n"
-              "preparsing of blif file failed ! aborting ...\n");
+  EXPECT_EXIT(read(), ::testing::ExitedWithCode(1), messages);
+}
+
+TEST(BlifReaderDeathTest, SharedInputAndOutputStopTheSecondPass) {
+  expect_read_ends(".model m\n.inputs a b\n.outputs b a\n.end\n",
+                   "PARSING ERROR: sets of inputs and outputs are not exclusive !\n"
+                   " --> Found Signal\\(s\\): \\{a,b\\}\n\n"
+                   "preparsing of blif file failed ! aborting ...\n");
 }
 
 TEST(BlifReaderDeathTest, SecondParseOfTheSameReaderStopsAtTheFirstPassCheck) {
@@ -420,16 +426,9 @@ TEST(BlifReader, CommentsDeclareNoNames) {
 namespace {
 
 TEST(BlifReaderDeathTest, LatchOutputThatIsAlsoAnInputIsRefused) {
-  const blif_test::temp_file file("clash.blif",
-                                  ".model m\n.inputs a\n.names a n\n0 1\n.latch n a 0\n.end\n");
-  auto read = [&] {
-    std::ostringstream trace;
-    std::unique_ptr<b_automaton> automaton;
-    blif_load(file.path(), trace, automaton);
-  };
-  EXPECT_EXIT(read(), ::testing::ExitedWithCode(1),
-              "PARSING ERROR: latch output a is also an input !\n"
-              "preparsing of blif file failed ! aborting ...\n");
+  expect_read_ends(".model m\n.inputs a\n.names a n\n0 1\n.latch n a 0\n.end\n",
+                   "PARSING ERROR: latch output a is also an input !\n"
+                   "preparsing of blif file failed ! aborting ...\n");
 }
 
 TEST(BlifReader, LatchInACommentIsNone) {
@@ -442,15 +441,9 @@ TEST(BlifReader, LatchInACommentIsNone) {
 TEST(BlifReaderDeathTest, InputThatIsNoIdentifierIsRefused) {
   // The second pass would read ".end" in it: the written automaton would
   // not load again.
-  const blif_test::temp_file file("port.blif", ".model m\n.inputs a\n..end\n.end\n");
-  auto read = [&] {
-    std::ostringstream trace;
-    std::unique_ptr<b_automaton> automaton;
-    blif_load(file.path(), trace, automaton);
-  };
-  EXPECT_EXIT(read(), ::testing::ExitedWithCode(1),
-              "PARSING ERROR: input ..end is not an identifier !\n"
-              "preparsing of blif file failed ! aborting ...\n");
+  expect_read_ends(".model m\n.inputs a\n..end\n.end\n",
+                   "PARSING ERROR: input ..end is not an identifier !\n"
+                   "preparsing of blif file failed ! aborting ...\n");
 }
 
 TEST(BlifReader, CoverNameThatTheFirstPassSplitDifferentlyIsRefused) {
