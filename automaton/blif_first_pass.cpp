@@ -1,6 +1,7 @@
 #include "automaton/blif_first_pass.h"
 
 #include <iostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +54,25 @@ bool is_cover_value_word(const std::string& w) {
   return w.empty() || (w[0] >= '0' && w[0] <= '9') || w[0] == '-';
 }
 
+// Reads the next word outside comments into w. A "#" starts a comment that
+// runs to the end of its line, as in the second pass, even inside a word: the
+// word keeps what stands before it. A read that finds no further word leaves
+// w as it was.
+void read_word(std::istream& in, std::string& w) {
+  std::string word;
+  while (in >> word) {
+    const size_t comment = word.find('#');
+    if (comment != std::string::npos) {
+      std::string rest;
+      std::getline(in, rest);
+      word.resize(comment);
+      if (word.empty()) continue;
+    }
+    w = word;
+    return;
+  }
+}
+
 void erase_all(std::set<std::string>& from, const std::set<std::string>& names) {
   for (const std::string& name : names)
     from.erase(name);
@@ -67,8 +87,8 @@ blif_signal_sets blif_collect_signals(std::istream& in) {
   // A read that finds no further word leaves w as it was and ends the loop
   // after w has been handled once more.
   while (in.good()) {
-    in >> w;
-    if (w == "\\") in >> w;
+    read_word(in, w);
+    if (w == "\\") read_word(in, w);
     bool keyword = false;
     for (const keyword_move& move : keywords_of(state)) {
       if (w == move.keyword) {
@@ -96,10 +116,10 @@ blif_signal_sets blif_collect_signals(std::istream& in) {
       case scan_state::latch:
         sets.latch_inputs.insert(w);
         sets.next_state_names.push_back(w);
-        in >> w;
+        read_word(in, w);
         sets.latch_outputs.insert(w);
         sets.state_names.push_back(w);
-        in >> w;  // the initial value, which the second pass reads
+        read_word(in, w);  // the initial value, which the second pass reads
         state = scan_state::covers;
         break;
       case scan_state::after_end:
@@ -110,6 +130,34 @@ blif_signal_sets blif_collect_signals(std::istream& in) {
   erase_all(sets.locals, sets.latch_outputs);
   erase_all(sets.locals, sets.latch_inputs);
   return sets;
+}
+
+namespace {
+
+bool is_identifier(const std::string& w) {
+  const auto initial = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '@' || c == '_';
+  };
+  if (w.empty() || !initial(w[0])) return false;
+  for (const char c : w)
+    if (!initial(c) && !(c >= '0' && c <= '9')) return false;
+  return true;
+}
+
+}  // namespace
+
+bool blif_check_port_names(const blif_signal_sets& sets) {
+  for (const auto& [names, kind] :
+       {std::make_pair(&sets.inputs, "input"), std::make_pair(&sets.outputs, "output")}) {
+    for (const std::string& name : *names) {
+      if (!is_identifier(name)) {
+        std::cerr << "PARSING ERROR: " << kind << " " << name << " is not an identifier !"
+                  << std::endl;
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 namespace {

@@ -24,9 +24,19 @@ struct blif_signal_sets {
 };
 
 // Reads the stream as words separated by white space, without knowledge of
-// comments or lines, and collects the names of each kind. Every word after
-// ".end" writes "preparsing file ..." on the error stream.
+// lines, and collects the names of each kind. A comment, from "#" to the end
+// of its line, is skipped as the second pass skips it: its words are no
+// names. Every word after ".end" writes "preparsing file ..." on the error
+// stream.
 blif_signal_sets blif_collect_signals(std::istream& in);
+
+// Whether every input and output name is an identifier (a letter, "@" or
+// "_", then letters, digits, "@" and "_"), as the second pass reads names.
+// Any other word on an ".inputs" or ".outputs" line would be declared
+// although the second pass reads it otherwise (as a keyword, or as pieces):
+// the function writes a line naming the first such word on the error stream
+// and returns false.
+bool blif_check_port_names(const blif_signal_sets& sets);
 
 // A next-state variable created for a latch whose input is already the name
 // of another variable, and the name it copies.

@@ -59,6 +59,7 @@ int class_blif_parser::preparse(const char* path) {
               << std::endl;
     return 1;
   }
+  if (!blif_check_port_names(sets)) return 1;
   latch_inputs.assign(sets.next_state_names.begin(), sets.next_state_names.end());
   std::vector<blif_latch_identity> identities;
   if (!blif_separate_latch_names(sets, identities)) return 1;

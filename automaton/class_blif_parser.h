@@ -35,8 +35,9 @@ class class_blif_parser {
 
   // First pass over the file at path. Returns 1; preparse_ok tells whether
   // declarations were built (0 when the file cannot be opened or read as a
-  // file, when inputs and outputs share a name, or when a latch output is
-  // also an input, an output or another latch's output).
+  // file, when inputs and outputs share a name, when an input or output
+  // name is no identifier, or when a latch output is also an input, an
+  // output or another latch's output).
   int preparse(const char* path);
   // Second pass with the given trace stream and flag (the trace is written
   // when the flag is 1). 0 when the file was read and result holds the

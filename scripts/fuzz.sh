@@ -25,7 +25,7 @@ fi
 # harness binary : corpus name under fuzz/corpus/ [: dictionary name under
 # fuzz/, when it is not the corpus's]
 harnesses=(gt_reader_fuzzer:gt gt_writer_fuzzer:gt_writer:gt blif_reader_fuzzer:blif
-  expression_fuzzer:expression)
+  blif_writer_fuzzer:blif_writer:blif expression_fuzzer:expression)
 
 for entry in "${harnesses[@]}"; do
   binary=$build/fuzz/${entry%%:*}

@@ -44,10 +44,35 @@ TEST(BlifFirstPass, WordsAfterEndAreReportedOneByOne) {
   EXPECT_EQ(errors, "preparsing file ...\npreparsing file ...\npreparsing file ...\n");
 }
 
-TEST(BlifFirstPass, KnowsNeitherCommentsNorLines) {
-  const blif_signal_sets s = collect(".model m\n.inputs a # x y\n.outputs z\n.end\n");
-  EXPECT_EQ(s.inputs, (set{"#", "a", "x", "y"}));
+TEST(BlifFirstPass, SkipsCommentsAsTheSecondPassDoes) {
+  // A comment runs from "#", even inside a word, to the end of its line; a
+  // ".latch" line in a comment is none. Lines mean nothing else.
+  const blif_signal_sets s = collect(
+      ".model m # .inputs c\n.inputs a # x y\nb#c d\n.outputs z\n#.outputs w\n.names a \n b "
+      "z\n11 1\n.latch z q 0 # .latch a p 1\n.end\n");
+  EXPECT_EQ(s.inputs, (set{"a", "b"}));
   EXPECT_EQ(s.outputs, (set{"z"}));
+  EXPECT_EQ(s.state_names, (list{"q"}));
+  EXPECT_EQ(s.next_state_names, (list{"z"}));
+  EXPECT_EQ(s.locals, set{});
+}
+
+TEST(BlifFirstPass, InputsAndOutputsMustBeIdentifiers) {
+  const auto check = [](const std::string& text, std::string* errors) {
+    std::istringstream in(text);
+    const blif_signal_sets sets = blif_collect_signals(in);
+    mox_test::stream_capture capture;
+    const bool ok = blif_check_port_names(sets);
+    *errors = capture.text();
+    return ok;
+  };
+  std::string errors;
+  EXPECT_TRUE(check(".model m\n.inputs a_1 @b _\n.outputs Z9\n.names a.b Z9\n1 1\n", &errors));
+  EXPECT_EQ(errors, "");
+  EXPECT_FALSE(check(".model m\n.inputs a\n..end\n.outputs z\n", &errors));
+  EXPECT_EQ(errors, "PARSING ERROR: input ..end is not an identifier !\n");
+  EXPECT_FALSE(check(".model m\n.outputs z[0] 9z\n", &errors));
+  EXPECT_EQ(errors, "PARSING ERROR: output 9z is not an identifier !\n");
 }
 
 TEST(BlifFirstPass, KeywordsCountOnlyWhereTheyLeadSomewhere) {

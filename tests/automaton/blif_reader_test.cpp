@@ -139,11 +139,12 @@ TEST(BlifReader, CarriageReturnsReadLikePlainLineEndsAndReachTheTrace) {
 }
 
 TEST(BlifReader, UnrecognisedCharactersAreCopiedToTheTrace) {
-  const read_outcome r = read_blif_text(".model m%\n.inputs a.b\n.end\n");
+  // The first pass drops the words of the model line.
+  const read_outcome r = read_blif_text(".model m%.%\n.inputs a b\n.end\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_EQ(r.trace,
-            "6 --> m\n19 --> nom circuit\n2 --> definition nom declaration\n%6 --> a\n"
-            "5 --> creation liste ident\n.6 --> b\n5,2 --> ajout ident liste\n"
+            "6 --> m\n19 --> nom circuit\n2 --> definition nom declaration\n%.%6 --> a\n"
+            "5 --> creation liste ident\n6 --> b\n5,2 --> ajout ident liste\n"
             "3,2 --> definition liste inputs\n4 --> definition liste output vide\n"
             "7 --> equation booleenne gen seule\n1 --> definition finale\n");
 }
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "syntax error, unexpected TOKEN_inputs, expecting TOKEN_model"},
         syntax_case{"ModelWithoutName", ".model\n.inputs a\n.end\n",
                     "syntax error, unexpected TOKEN_inputs, expecting TOKEN_ident"},
-        syntax_case{"InputsAfterOutputs", ".model m\n.outputs z\n.inputs a\n.end\n",
+        syntax_case{"InputsAfterEquations", ".model m\n.outputs z\n.latch z q 0\n.inputs a\n.end\n",
                     "syntax error, unexpected TOKEN_inputs, expecting TOKEN_latch or "
                     "TOKEN_names or TOKEN_end"},
         syntax_case{"BlankLineAfterDeclaration", ".model m\n.inputs a\n   \n.end\n",
@@ -223,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "syntax error, unexpected TOKEN_model, expecting $end"},
         syntax_case{"WordAfterEnd", ".model m\n.end\nfoo\n",
                     "syntax error, unexpected TOKEN_ident, expecting $end"},
-        syntax_case{"RowWithoutCover", ".model m\n.inputs a\n1 1\n.end\n",
+        syntax_case{"RowWithoutCover", ".model m\n.latch x q 0\n1 1\n.end\n",
                     "syntax error, unexpected TOKEN_ONE, expecting TOKEN_latch or TOKEN_names "
                     "or TOKEN_end"}),
     [](const ::testing::TestParamInfo<syntax_case>& info) { return info.param.name; });
@@ -324,17 +325,23 @@ TEST(BlifReaderDeathTest, RowLongerThanItsNamesEndsTheProcessWithACompleteTrace)
   EXPECT_EQ(lines.back(), "10 --> def equation bool");
 }
 
-TEST(BlifReaderDeathTest, SharedInputAndOutputStopTheSecondPass) {
-  const blif_test::temp_file file("shared.blif", ".model m\n.inputs a b\n.outputs b a\n.end\n");
+// Reads the text with blif_load and expects the process to end with status
+// 1 and the messages on the error stream (a regular expression).
+void expect_read_ends(const std::string& text, const std::string& messages) {
+  const blif_test::temp_file file("ends.blif", text);
   auto read = [&] {
     std::ostringstream trace;
     std::unique_ptr<b_automaton> automaton;
     blif_load(file.path(), trace, automaton);
   };
-  EXPECT_EXIT(read(), ::testing::ExitedWithCode(1),
-              "PARSING ERROR: sets of inputs and outputs are not exclusive !\n"
-              " --> Found Signal\\(s\\): \\{a,b\\}\n\n"
-              "preparsing of blif file failed ! aborting ...\n");
+  EXPECT_EXIT(read(), ::testing::ExitedWithCode(1), messages);
+}
+
+TEST(BlifReaderDeathTest, SharedInputAndOutputStopTheSecondPass) {
+  expect_read_ends(".model m\n.inputs a b\n.outputs b a\n.end\n",
+                   "PARSING ERROR: sets of inputs and outputs are not exclusive !\n"
+                   " --> Found Signal\\(s\\): \\{a,b\\}\n\n"
+                   "preparsing of blif file failed ! aborting ...\n");
 }
 
 TEST(BlifReaderDeathTest, SecondParseOfTheSameReaderStopsAtTheFirstPassCheck) {
@@ -400,10 +407,18 @@ TEST(BlifReader, NamesAreNumberedByGroupThenByteOrder) {
   EXPECT_EQ(a.valeur_initiale_state_var(1), 0);
 }
 
-TEST(BlifReader, CommentOnInputsLineAddsItsWordsToTheInputs) {
+TEST(BlifReader, CommentsDeclareNoNames) {
   const read_outcome r = read_blif_text(".model m\n.inputs a # x y\n.end\n");
   ASSERT_EQ(r.status, 0) << r.errors;
-  EXPECT_EQ(r.automaton->inputs_list(), (std::list<std::string>{"#", "a", "x", "y"}));
+  EXPECT_EQ(r.automaton->inputs_list(), (std::list<std::string>{"a"}));
+  // The worked chart automaton has comments between its covers.
+  const read_outcome machine = read_blif_path(blif_test::data_path("machine.blif"));
+  ASSERT_EQ(machine.status, 0) << machine.errors;
+  EXPECT_EQ(machine.automaton->outputs_list(),
+            (std::list<std::string>{"EXPORTED_RE1", "EXPORTED_RE2", "EXPORTED_RE3", "EXPORTED_RE4",
+                                    "EXPORTED_ZX1", "EXPORTED_ZX2", "EXPORTED_ZX3", "EXPORTED_ZX4",
+                                    "bip", "moteur", "voyant"}));
+  EXPECT_EQ(machine.automaton->locals_list(), (std::list<std::string>{"f1", "f2", "f3"}));
 }
 
 }  // namespace
@@ -411,27 +426,24 @@ TEST(BlifReader, CommentOnInputsLineAddsItsWordsToTheInputs) {
 namespace {
 
 TEST(BlifReaderDeathTest, LatchOutputThatIsAlsoAnInputIsRefused) {
-  const blif_test::temp_file file("clash.blif",
-                                  ".model m\n.inputs a\n.names a n\n0 1\n.latch n a 0\n.end\n");
-  auto read = [&] {
-    std::ostringstream trace;
-    std::unique_ptr<b_automaton> automaton;
-    blif_load(file.path(), trace, automaton);
-  };
-  EXPECT_EXIT(read(), ::testing::ExitedWithCode(1),
-              "PARSING ERROR: latch output a is also an input !\n"
-              "preparsing of blif file failed ! aborting ...\n");
+  expect_read_ends(".model m\n.inputs a\n.names a n\n0 1\n.latch n a 0\n.end\n",
+                   "PARSING ERROR: latch output a is also an input !\n"
+                   "preparsing of blif file failed ! aborting ...\n");
 }
 
-TEST(BlifReader, LatchThatOnlyACommentDeclaresIsRefused) {
+TEST(BlifReader, LatchInACommentIsNone) {
   const read_outcome r =
       read_blif_text(".model m\n.inputs a\n.names a x\n1 1\n.latch x q 0 # .latch a p 1\n.end\n");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.automaton, nullptr);
-  EXPECT_NE(r.errors.find("error in blif definition about latch a p: no .latch line outside a "
-                          "comment declares it\n"),
-            std::string::npos)
-      << r.errors;
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.automaton->state_vars_list(), (std::list<std::string>{"q"}));
+}
+
+TEST(BlifReaderDeathTest, InputThatIsNoIdentifierIsRefused) {
+  // The second pass would read ".end" in it: the written automaton would
+  // not load again.
+  expect_read_ends(".model m\n.inputs a\n..end\n.end\n",
+                   "PARSING ERROR: input ..end is not an identifier !\n"
+                   "preparsing of blif file failed ! aborting ...\n");
 }
 
 TEST(BlifReader, CoverNameThatTheFirstPassSplitDifferentlyIsRefused) {

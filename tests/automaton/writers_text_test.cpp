@@ -1312,7 +1312,7 @@ void expect_round_trip(b_automaton& a, int ticks) {
 }
 
 TEST(AutomatonBlif, WrittenAndReadAgainTicksAlike) {
-  for (const char* name : {"counter2.blif", "shift_chain.blif", "s27.blif"}) {
+  for (const char* name : {"counter2.blif", "machine.blif", "shift_chain.blif", "s27.blif"}) {
     SCOPED_TRACE(name);
     expect_round_trip(*writers_test::load_file(blif_test::data_path(name)), 300);
   }
