@@ -61,15 +61,31 @@ const b_automaton::tick_program& b_automaton::current_tick_program() {
   steps.clear();
   functions.clear();
   Bddexpression* const* table = wood->Exp_table();
+  std::vector<int> values(static_cast<size_t>(manager->var_count), 2);
   for (const long e : wood->earliest_sort()) {
     const Bddexpression* equation = table[e];
     if (equation == nullptr) continue;
     const bdd& f = equation->right_member;
     const bool own =
         f.node() != nullptr && f.manager_ref() == manager && f.node()->manager == manager;
-    steps.push_back(tick_program::step{
-        own ? functions.add(*manager, f) : 0, own,
-        bdd_is_set(equation->left_member) ? static_cast<std::int32_t>(e) : -1, e});
+    tick_program::step step{own ? functions.add(*manager, f) : 0,
+                            own,
+                            false,
+                            bdd_is_set(equation->left_member) ? static_cast<std::int32_t>(e) : -1,
+                            e,
+                            0,
+                            0,
+                            {}};
+    step.gate = own && functions.two_variables(step.function, step.first, step.second);
+    for (int a = 0; step.gate && a < 3; ++a) {
+      for (int b = 0; b < 3; ++b) {
+        values[static_cast<size_t>(step.first)] = a;
+        values[static_cast<size_t>(step.second)] = b;
+        step.table[3 * a + b] =
+            static_cast<std::int8_t>(functions.value(step.function, values.data()));
+      }
+    }
+    steps.push_back(step);
   }
   tick->revision = wood->revision();
   return *tick;
@@ -123,9 +139,15 @@ int b_automaton::evaluation_etat_suivant(const int* current, int verbose, int* n
   int ok = 1;
   int undefined = 0;
   for (const tick_program::step& step : program.steps) {
-    const int value = step.compiled ? program.functions.value(step.function, next)
-                                    : manager->Bdd_eval_for_literal(
-                                          wood->Exp_table()[step.equation]->right_member, next);
+    // Any value but 1 and 2 reads as 0.
+    const auto known = [next](std::int32_t index) {
+      const unsigned v = static_cast<unsigned>(next[index]);
+      return v <= 2 ? v : 0u;
+    };
+    const int value = step.gate       ? step.table[3 * known(step.first) + known(step.second)]
+                      : step.compiled ? program.functions.value(step.function, next)
+                                      : manager->Bdd_eval_for_literal(
+                                            wood->Exp_table()[step.equation]->right_member, next);
     if (step.target >= 0) next[step.target] = value;
     if (value != 2) continue;
     ok = 0;

@@ -26,6 +26,21 @@ void bdd_eval_program::clear() {
   nodes.resize(1);
 }
 
+bool bdd_eval_program::two_variables(entry e, std::int32_t& first, std::int32_t& second) const {
+  if ((e >> 1) == 0) return false;
+  const node& root = nodes[e >> 1];
+  first = second = root.index;
+  for (const entry child : root.edges) {
+    if ((child >> 1) == 0) continue;
+    const node& n = nodes[child >> 1];
+    // Reduced and ordered: a child of one variable has two constant children.
+    if ((n.edges[0] >> 1) != 0 || (n.edges[1] >> 1) != 0) return false;
+    if (second != first && n.index != second) return false;
+    second = n.index;
+  }
+  return true;
+}
+
 // Children are copied before their parent, without recursion: a function's
 // graph can be as deep as the manager has variables.
 bdd_eval_program::entry bdd_eval_program::copy(const bdd_node* root,

@@ -33,6 +33,11 @@ class bdd_eval_program {
   entry add(const bddpp_manager& m, const bdd& f);
   void clear();
 
+  // Whether the function at e reads one or two variables (a constant reads
+  // none); if so, first and second are their order indexes, the same one
+  // twice for a function of one variable.
+  bool two_variables(entry e, std::int32_t& first, std::int32_t& second) const;
+
   // The value of the function at e for the values of the variables by order
   // index (0 false, 1 true, 2 undefined; any other number reads as false),
   // as bddpp_manager::Bdd_eval_for_literal gives it: 2 when the undefined

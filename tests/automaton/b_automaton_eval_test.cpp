@@ -320,4 +320,48 @@ TEST(BAutomatonEval, TheMessageStaysSmallForManyUndefinedEquations) {
     EXPECT_EQ(next[static_cast<size_t>(a->ident_associe("x" + std::to_string(i)))], 2);
 }
 
+// The tick reads the gates of one and two inputs from tables and the other
+// functions by a walk: every function of two inputs, one of one input and a
+// majority of three give the manager's values for inputs 0, 1, 2 and numbers
+// that read as false.
+TEST(BAutomatonEval, GatesGiveTheManagersThreeValuedResults) {
+  std::string text = ".model gates\n.inputs a b c\n.outputs n m";
+  std::string covers = ".names a n\n0 1\n.names a b c m\n11- 1\n1-1 1\n-11 1\n";
+  for (int k = 0; k < 16; ++k) {
+    const std::string f = "f" + std::to_string(k);
+    text += " " + f;
+    covers += ".names a b " + f + "\n";
+    for (int row = 0; row < 4; ++row)
+      if ((k >> row & 1) != 0)
+        covers += std::to_string(row >> 1) + std::to_string(row & 1) + " 1\n";
+  }
+  const auto a = read_blif_text(text + "\n" + covers + ".end\n").automaton;
+  ASSERT_NE(a, nullptr);
+  a->sort();
+  std::vector<std::string> outputs = {"n", "m"};
+  for (int k = 0; k < 16; ++k)
+    outputs.push_back("f" + std::to_string(k));
+  const int choices[] = {0, 1, 2, 3, -1};
+  std::vector<int> current(array_of(*a).size(), 0);
+  std::vector<int> next = current;
+  std::string message;
+  for (const int va : choices) {
+    for (const int vb : choices) {
+      for (const int vc : {0, 2}) {
+        current[static_cast<size_t>(a->ident_associe("a"))] = va;
+        current[static_cast<size_t>(a->ident_associe("b"))] = vb;
+        current[static_cast<size_t>(a->ident_associe("c"))] = vc;
+        a->evaluation_etat_suivant(current.data(), 0, next.data(), message);
+        for (const std::string& name : outputs) {
+          const long id = a->ident_associe(name);
+          EXPECT_EQ(next[static_cast<size_t>(id)],
+                    a->manager_associe()->Bdd_eval_for_literal(
+                        a->wood_associee()->Exp_table()[id]->right_member, current.data()))
+              << name << " at a=" << va << " b=" << vb << " c=" << vc;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -85,4 +85,35 @@ TEST_F(EvalProgram, ClearForgetsEveryFunction) {
   EXPECT_EQ(program.value(entry, values.data()), 1);
 }
 
+TEST_F(EvalProgram, TellsTheFunctionsOfOneOrTwoVariables) {
+  struct known_case {
+    bdd f;
+    bool two;
+    std::int32_t first;
+    std::int32_t second;
+  };
+  const known_case cases[] = {
+      {m.Bdd_one(), false, 0, 0},
+      {m.Bdd_zero(), false, 0, 0},
+      {vars[4], true, 4, 4},
+      {m.Bdd_not(vars[4]), true, 4, 4},
+      {m.Bdd_and(vars[2], vars[7]), true, 2, 7},
+      {m.Bdd_not(m.Bdd_or(vars[7], vars[2])), true, 2, 7},
+      {m.Bdd_xor(vars[1], vars[9]), true, 1, 9},
+      {m.Bdd_and(vars[1], m.Bdd_not(vars[0])), true, 0, 1},
+      {m.Bdd_or(m.Bdd_and(vars[1], vars[2]), vars[3]), false, 0, 0},
+      {m.Bdd_xor(m.Bdd_xor(vars[1], vars[2]), vars[3]), false, 0, 0},
+  };
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    const known_case& c = cases[k];
+    std::int32_t first = -1;
+    std::int32_t second = -1;
+    const bool two = program.two_variables(program.add(m, c.f), first, second);
+    EXPECT_EQ(two, c.two) << "case " << k;
+    if (!c.two) continue;
+    EXPECT_EQ(first, c.first) << "case " << k;
+    EXPECT_EQ(second, c.second) << "case " << k;
+  }
+}
+
 }  // namespace
