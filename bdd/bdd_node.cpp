@@ -6,6 +6,10 @@
 
 #include "bdd/bddpp.h"
 
+// Every node of a large graph pays for each byte here (the allocator rounds
+// 72 up to 80, where 80 took 96).
+static_assert(sizeof(void*) != 8 || sizeof(bdd_node) <= 72, "bdd_node grew");
+
 g_longlong bdd_node_signature(long var, int else_link_type, const bdd_node* then_node,
                               const bdd_node* else_node) {
   if (var < 0) return g_longlong(var);
@@ -26,7 +30,7 @@ bdd_node::bdd_node(bddpp_manager* manager, long global_id, long var_id, int ref_
       else_node(else_node),
       manager(manager),
       var_id(static_cast<int32_t>(var_id)),
-      else_link_type(else_link_type),
+      else_link_type(static_cast<int16_t>(else_link_type)),
       global_id(static_cast<int32_t>(global_id)),
       ref_count(ref_count) {
   if (var_id >= 0) {

@@ -32,19 +32,19 @@ class bdd_node {
   void Lustre_writing_node_used(int* used, bdd_node* terminal);
 
   // The fields a walk down the structure reads come first, so that they
-  // share one cache line.
+  // share one cache line; the rest is packed so that a node takes 72 bytes.
   bdd_node* then_node = nullptr;
   bdd_node* else_node = nullptr;
   bddpp_manager* manager = nullptr;
   int32_t var_id = -3;
-  int else_link_type = 1;
-  g_longlong signature = g_longlong(-3L);
-  bdd_node_support support{this};
-  long incremental_id = 0;
+  int16_t else_link_type = 1;
+  int16_t mark = 0;
   int32_t global_id = 0;
-  int mark = 0;
+  int32_t incremental_id = 0;
+  g_longlong signature = g_longlong(-3L);
   // Counted references; an over-count of the live ones, never lower.
   int64_t ref_count = 0;
+  bdd_node_support support{this};
 };
 
 // var_id, else_link_type and both children (as pointers) are equal.

@@ -82,7 +82,7 @@ bool has_walked_children(const bddpp_manager& m, const bdd_node* n) {
 // Sets the mark of every node below n that does not carry it yet to mark.
 void set_marks_below(const bddpp_manager& m, bdd_node* n, int from, int to) {
   if (!n || n->mark != from) return;
-  n->mark = to;
+  n->mark = static_cast<int16_t>(to);
   if (has_walked_children(m, n)) {
     set_marks_below(m, n->then_node, from, to);
     set_marks_below(m, n->else_node, from, to);
@@ -91,7 +91,7 @@ void set_marks_below(const bddpp_manager& m, bdd_node* n, int from, int to) {
 
 void tag_below(const bddpp_manager& m, bdd_node* n, int tag) {
   if (!n || n->mark == tag) return;
-  n->mark = tag;
+  n->mark = static_cast<int16_t>(tag);
   if (has_walked_children(m, n)) {
     tag_below(m, n->then_node, tag);
     tag_below(m, n->else_node, tag);
@@ -127,7 +127,7 @@ long bddpp_manager::Bdd_incremental_id(bdd_node* n, long first) {
   }
   if (n->mark) return first;
   n->mark = 1;
-  n->incremental_id = first;
+  n->incremental_id = static_cast<int32_t>(first);
   if (n == one_node) return first + 1;
   const long next = Bdd_incremental_id(n->then_node, first + 1);
   return Bdd_incremental_id(n->else_node, next);

@@ -4,8 +4,14 @@
 
 #include "bdd/bdd_node.h"
 
+bdd_node_key::bdd_node_key(long var_id, int else_link_type, const bdd_node* then_node,
+                           const bdd_node* else_node)
+    : var_link((static_cast<uint32_t>(var_id) << 1) | (else_link_type > 0 ? 1U : 0U)),
+      then_id(then_node->global_id),
+      else_id(else_node->global_id) {}
+
 bdd_node_key bdd_node_key::of(const bdd_node& n) {
-  return bdd_node_key{n.var_id, n.else_link_type, n.then_node, n.else_node};
+  return bdd_node_key(n.var_id, n.else_link_type, n.then_node, n.else_node);
 }
 
 namespace {
@@ -18,10 +24,9 @@ uint64_t mix(uint64_t h, uint64_t v) {
 }  // namespace
 
 std::size_t bdd_node_key_hash::operator()(const bdd_node_key& k) const {
-  uint64_t h =
-      static_cast<uint64_t>(static_cast<uint32_t>(k.var_id)) * 2 + (k.else_link_type > 0 ? 1 : 0);
-  h = mix(h, reinterpret_cast<uintptr_t>(k.then_node) >> 4);
-  h = mix(h, reinterpret_cast<uintptr_t>(k.else_node) >> 4);
+  uint64_t h = k.var_link;
+  h = mix(h, static_cast<uint32_t>(k.then_id));
+  h = mix(h, static_cast<uint32_t>(k.else_id));
   h ^= h >> 29;
   h *= 0xbf58476d1ce4e5b9ULL;
   h ^= h >> 32;
@@ -46,7 +51,7 @@ void bdd_node_map::integrate(bdd_node* n) {
   const bdd_node_key key = bdd_node_key::of(*n);
   slot& s = slots_[probe(key)];
   if (!s.node) ++used_;
-  s = slot{key, n};
+  s = slot{n, key};
 }
 
 void bdd_node_map::suppress(const bdd_node* n) {
@@ -71,7 +76,7 @@ void bdd_node_map::erase_at(std::size_t i) {
 }
 
 void bdd_node_map::grow() {
-  std::vector<slot> old(slots_.empty() ? 1024 : 2 * slots_.size(), slot{{}, nullptr});
+  std::vector<slot> old(slots_.empty() ? 1024 : 2 * slots_.size(), slot{nullptr, bdd_node_key()});
   std::swap(old, slots_);
   for (const slot& s : old) {
     if (s.node) slots_[probe(s.key)] = s;

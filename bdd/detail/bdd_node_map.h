@@ -12,17 +12,21 @@
 
 class bdd_node;
 
+// A node's identity, its children named by their global ids (never reused,
+// so unique among the live nodes): twelve bytes, so that a slot takes 24.
 struct bdd_node_key {
-  int32_t var_id;
-  int else_link_type;
-  const bdd_node* then_node;
-  const bdd_node* else_node;
-
+  bdd_node_key() = default;
+  bdd_node_key(long var_id, int else_link_type, const bdd_node* then_node,
+               const bdd_node* else_node);
   static bdd_node_key of(const bdd_node& n);
   bool operator==(const bdd_node_key& o) const {
-    return var_id == o.var_id && else_link_type == o.else_link_type && then_node == o.then_node &&
-           else_node == o.else_node;
+    return var_link == o.var_link && then_id == o.then_id && else_id == o.else_id;
   }
+
+  // The variable id shifted left by one, plus 1 for a regular else edge.
+  uint32_t var_link = 0;
+  int32_t then_id = 0;
+  int32_t else_id = 0;
 };
 
 struct bdd_node_key_hash {
@@ -58,8 +62,8 @@ class bdd_node_map {
  private:
   // A slot without node is free.
   struct slot {
-    bdd_node_key key;
     bdd_node* node;
+    bdd_node_key key;
   };
 
   std::size_t home_of(const bdd_node_key& key) const {
