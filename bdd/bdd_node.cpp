@@ -1,14 +1,16 @@
 #include "bdd/bdd_node.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_node_pool.h"
 
-// Every node of a large graph pays for each byte here (the allocator rounds
-// 72 up to 80, where 80 took 96).
-static_assert(sizeof(void*) != 8 || sizeof(bdd_node) <= 72, "bdd_node grew");
+// Every node of a large graph pays for each byte here.
+static_assert(sizeof(void*) != 8 || sizeof(bdd_node) <= 56, "bdd_node grew");
 
 g_longlong bdd_node_signature(long var, int else_link_type, const bdd_node* then_node,
                               const bdd_node* else_node) {
@@ -33,38 +35,61 @@ bdd_node::bdd_node(bddpp_manager* manager, long global_id, long var_id, int ref_
       else_link_type(static_cast<int16_t>(else_link_type)),
       global_id(static_cast<int32_t>(global_id)),
       ref_count(ref_count) {
-  if (var_id >= 0) {
-    signature = bdd_node_signature(var_id, else_link_type, then_node, else_node);
-    if (manager) manager->Map_integrate(this);
-  } else if (var_id == -1) {
-    signature = g_longlong(-1L);
-  }
+  if (var_id >= 0 && manager) manager->Map_integrate(this);
+}
+
+void* bdd_node::operator new(std::size_t size) {
+  return bdd_node_pool::take(size);
+}
+
+void bdd_node::operator delete(void* cell) {
+  bdd_node_pool::give_back(cell);
+}
+
+g_longlong bdd_node::signature() const {
+  if (var_id == -1) return g_longlong(-1L);
+  if (var_id < 0 || !then_node || !else_node) return g_longlong(-3L);
+  return bdd_node_signature(var_id, else_link_type, then_node, else_node);
+}
+
+void sort_by_signature(std::vector<bdd_node*>& nodes) {
+  // Each signature worked out once, not once per comparison.
+  std::vector<std::pair<int64_t, bdd_node*>> keyed;
+  keyed.reserve(nodes.size());
+  for (bdd_node* n : nodes)
+    keyed.emplace_back(n->signature().value(), n);
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return a.second->global_id < b.second->global_id;
+  });
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    nodes[i] = keyed[i].second;
 }
 
 // Children before their parent, without recursion: a graph can be as deep as
 // its manager has variables.
-const bdd_support& bdd_node_support::ids() const {
+const bdd_support& bdd_node::support() const {
   static const bdd_support none;
-  if (ids_) return *ids_;
-  if (owner_->var_id < 0) return none;
-  std::vector<const bdd_node*> pending{owner_};
+  if (support_) return *support_;
+  if (var_id < 0) return none;
+  std::vector<const bdd_node*> pending{this};
   while (!pending.empty()) {
     const bdd_node* n = pending.back();
     bool ready = true;
     for (const bdd_node* child : {n->then_node, n->else_node}) {
-      if (child->var_id >= 0 && !child->support.ids_) {
+      if (child->var_id >= 0 && !child->support_) {
         pending.push_back(child);
         ready = false;
       }
     }
     if (!ready) continue;
-    if (!n->support.ids_) {
-      n->support.ids_ = std::make_unique<const bdd_support>(bdd_support::union_of(
-          n->then_node->support.ids(), n->else_node->support.ids(), n->var_id));
+    if (!n->support_) {
+      n->support_ = std::make_unique<const bdd_support>(
+          bdd_support::union_of(n->then_node->support(), n->else_node->support(), n->var_id));
     }
     pending.pop_back();
   }
-  return *ids_;
+  return *support_;
 }
 
 bdd_node::~bdd_node() {
@@ -104,7 +129,7 @@ class correctness_check {
     if (n->var_id < 0 || n->var_id >= m->var_count) return n->var_id == -1 ? 1 : 0;
     if (!n->then_node || !n->else_node || n->then_node == n || n->else_node == n) return 0;
     if (!child_fine(n, n->then_node) || !child_fine(n, n->else_node)) return 0;
-    return n->signature.value() >= 0 ? 1 : 0;
+    return n->signature().value() >= 0 ? 1 : 0;
   }
 
   bool child_fine(const bdd_node* n, const bdd_node* child) {

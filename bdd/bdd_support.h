@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <vector>
 
@@ -28,33 +27,6 @@ class bdd_support {
 
  private:
   std::vector<int32_t> ids_;
-};
-
-class bdd_node;
-
-// The support of one node, worked out from its children the first time it is
-// read and kept from then on. Most nodes are never asked (the intermediate
-// results of a long product, say), and storing every node's set at creation
-// made a product of n literals cost memory like n cubed.
-class bdd_node_support {
- public:
-  explicit bdd_node_support(const bdd_node* owner) : owner_(owner) {}
-  bdd_node_support(const bdd_node_support&) = delete;
-  bdd_node_support& operator=(const bdd_node_support&) = delete;
-
-  // The set: empty for the terminal and a node without variable.
-  const bdd_support& ids() const;
-
-  std::size_t size() const { return ids().size(); }
-  bool empty() const { return ids().empty(); }
-  std::size_t count(long id) const { return ids().count(id); }
-  std::vector<int32_t>::const_iterator begin() const { return ids().begin(); }
-  std::vector<int32_t>::const_iterator end() const { return ids().end(); }
-  std::set<long> as_set() const { return ids().as_set(); }
-
- private:
-  const bdd_node* owner_;
-  mutable std::unique_ptr<const bdd_support> ids_;
 };
 
 #endif

@@ -41,8 +41,7 @@ bddpp_manager::bddpp_manager(bddpp_manager* other) : bddpp_manager() {
 }
 
 bddpp_manager::~bddpp_manager() {
-  for (bdd_node* n : node_map->release_all())
-    delete n;
+  node_map->release_all([](bdd_node* n) { delete n; });
   delete one_node;
 }
 

@@ -171,10 +171,7 @@ std::vector<bdd_node*> bddpp_manager::variable_nodes_named(const std::string& na
       nodes.push_back(var_nodes[static_cast<size_t>(id)]);
   }
   // In the order of the node map.
-  std::sort(nodes.begin(), nodes.end(), [](const bdd_node* a, const bdd_node* b) {
-    if (a->signature != b->signature) return a->signature < b->signature;
-    return a->global_id < b->global_id;
-  });
+  sort_by_signature(nodes);
   return nodes;
 }
 

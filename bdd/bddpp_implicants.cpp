@@ -119,7 +119,7 @@ bdd bddpp_manager::Bdd_one_implicant(const bdd& f) {
   if (Bdd_is_zero_tautologic(t)) return implicant_below(false, x, e);
   if (Bdd_is_one_tautologic(e)) return Bdd_not(x);
   if (Bdd_is_zero_tautologic(e)) return implicant_below(true, x, t);
-  if (e.node()->support.size() < t.node()->support.size()) return implicant_below(false, x, e);
+  if (e.node()->support().size() < t.node()->support().size()) return implicant_below(false, x, e);
   return implicant_below(true, x, t);
 }
 

@@ -70,7 +70,7 @@ int bddpp_manager::Bdd_node_depends_on(const bdd_node* f, const bdd_node* x) con
   }
   if (f->var_id == x->var_id) return 1;
   if (f == one_node) return 0;
-  return f->support.count(x->var_id) ? 1 : 0;
+  return f->support().count(x->var_id) ? 1 : 0;
 }
 
 std::set<long> bddpp_manager::set_of_id_depend_on(const bdd& f) const {
@@ -79,7 +79,7 @@ std::set<long> bddpp_manager::set_of_id_depend_on(const bdd& f) const {
               << std::endl;
     return std::set<long>();
   }
-  return f.node() ? f.node()->support.as_set() : std::set<long>();
+  return f.node() ? f.node()->support().as_set() : std::set<long>();
 }
 
 std::set<long> bddpp_manager::set_of_index_depend_on(const bdd& f) const {

@@ -48,13 +48,13 @@ void bddpp_manager::Bdd_stats(std::ostream& os) const {
   os << "memory adress: " << static_cast<const void*>(this) << " Version: " << Bdd_version()
      << std::endl;
   os << "bdd constant number: 1" << std::endl;
-  os << "-: 1 --> " << one_node->signature << std::endl;
+  os << "-: 1 --> " << one_node->signature() << std::endl;
   os << "bdd variables number: " << var_count << std::endl;
   if (var_count > 0) {
     os << "Index: name --> signature" << std::endl;
     for (int32_t i = 0; i < var_count; ++i) {
       const auto id = static_cast<size_t>(id_of_index[static_cast<size_t>(i)]);
-      os << i << ": " << var_names[id] << " --> " << var_nodes[id]->signature << std::endl;
+      os << i << ": " << var_names[id] << " --> " << var_nodes[id]->signature() << std::endl;
     }
   }
   os << std::endl;
@@ -66,7 +66,7 @@ void bddpp_manager::Bdd_stats(std::ostream& os) const {
     long useless = 0;
     int64_t references = 0;
     for (const bdd_node* n : node_map->nodes_by_signature()) {
-      os << n->global_id << ": " << n->signature << " (" << n->ref_count << ")" << std::endl;
+      os << n->global_id << ": " << n->signature() << " (" << n->ref_count << ")" << std::endl;
       if (n->ref_count <= 0) ++useless;
       references += n->ref_count;
     }

@@ -1,14 +1,16 @@
 #include "bdd/detail/bdd_node_map.h"
 
-#include <algorithm>
+#include <cstring>
+#include <new>
 
 #include "bdd/bdd_node.h"
 
 bdd_node_key::bdd_node_key(long var_id, int else_link_type, const bdd_node* then_node,
                            const bdd_node* else_node)
-    : var_link((static_cast<uint32_t>(var_id) << 1) | (else_link_type > 0 ? 1U : 0U)),
-      then_id(then_node->global_id),
-      else_id(else_node->global_id) {}
+    : var_id(static_cast<int32_t>(var_id)),
+      else_link_type(else_link_type),
+      then_node(then_node),
+      else_node(else_node) {}
 
 bdd_node_key bdd_node_key::of(const bdd_node& n) {
   return bdd_node_key(n.var_id, n.else_link_type, n.then_node, n.else_node);
@@ -23,82 +25,107 @@ uint64_t mix(uint64_t h, uint64_t v) {
 
 }  // namespace
 
-std::size_t bdd_node_key_hash::operator()(const bdd_node_key& k) const {
-  uint64_t h = k.var_link;
-  h = mix(h, static_cast<uint32_t>(k.then_id));
-  h = mix(h, static_cast<uint32_t>(k.else_id));
+bool bdd_node_key::names(const bdd_node& n) const {
+  return n.then_node == then_node && n.else_node == else_node && n.var_id == var_id &&
+         (n.else_link_type > 0) == (else_link_type > 0);
+}
+
+uint64_t bdd_node_key::hash() const {
+  uint64_t h = (static_cast<uint32_t>(var_id) << 1) | (else_link_type > 0 ? 1U : 0U);
+  h = mix(h, static_cast<uint32_t>(then_node->global_id));
+  h = mix(h, static_cast<uint32_t>(else_node->global_id));
   h ^= h >> 29;
   h *= 0xbf58476d1ce4e5b9ULL;
   h ^= h >> 32;
-  return static_cast<std::size_t>(h);
+  return h;
 }
 
-std::size_t bdd_node_map::probe(const bdd_node_key& key) const {
-  std::size_t i = home_of(key);
-  while (slots_[i].node && !(slots_[i].key == key))
+std::size_t bdd_node_map::probe(const bdd_node_key& key, uint64_t hash) const {
+  std::size_t i = home_of(hash);
+  while (at(i).node && !(at(i).hash == hash && key.names(*at(i).node)))
     i = next(i);
   return i;
 }
 
 bdd_node* bdd_node_map::find(const bdd_node_key& key) const {
   if (used_ == 0) return nullptr;
-  return slots_[probe(key)].node;
+  return at(probe(key, key.hash())).node;
 }
 
 void bdd_node_map::integrate(bdd_node* n) {
   // At most three slots in four in use, so that probe runs stay short.
-  if (4 * (used_ + 1) > 3 * slots_.size()) grow();
+  if (4 * (used_ + 1) > 3 * capacity_) grow();
   const bdd_node_key key = bdd_node_key::of(*n);
-  slot& s = slots_[probe(key)];
+  const uint64_t hash = key.hash();
+  slot& s = at(probe(key, hash));
   if (!s.node) ++used_;
-  s = slot{n, key};
+  s = slot{n, hash};
 }
 
 void bdd_node_map::suppress(const bdd_node* n) {
   if (used_ == 0) return;
-  const std::size_t i = probe(bdd_node_key::of(*n));
-  if (slots_[i].node == n) erase_at(i);
+  const bdd_node_key key = bdd_node_key::of(*n);
+  const std::size_t i = probe(key, key.hash());
+  if (at(i).node == n) erase_at(i);
 }
 
 void bdd_node_map::erase_at(std::size_t i) {
   --used_;
   for (std::size_t j = next(i);; j = next(j)) {
-    slots_[i].node = nullptr;
-    if (!slots_[j].node) return;
+    at(i).node = nullptr;
+    if (!at(j).node) return;
     // The entry at j may move back to i only when its home slot does not
     // lie cyclically within (i, j].
-    const std::size_t home = home_of(slots_[j].key);
+    const std::size_t home = home_of(at(j).hash);
     const bool home_between = i <= j ? (i < home && home <= j) : (i < home || home <= j);
     if (home_between) continue;
-    slots_[i] = slots_[j];
+    at(i) = at(j);
     i = j;
   }
 }
 
+// The table of n slots becomes one of 2n, where an entry's home is either
+// its old home h or h + n. The new upper half starts empty; the old slots are
+// emptied and their entries stored again one by one, in cyclic order from
+// just after a free slot s, so that no old probe run is entered midway. Then
+// every probe run stored crosses only slots already seen (never emptied
+// again), the upper half (never emptied) and the slot being seen, free at
+// that moment, where it ends at the latest:
+// - a lower home was seen: it lies between s and the entry's old slot;
+// - an upper run is never longer than the run of old slots its entries came
+//   from, so it only wraps past the end of the table once the old slots left
+//   of s are being seen, and then onto slots seen.
 void bdd_node_map::grow() {
-  std::vector<slot> old(slots_.empty() ? 1024 : 2 * slots_.size(), slot{nullptr, bdd_node_key()});
-  std::swap(old, slots_);
-  for (const slot& s : old) {
-    if (s.node) slots_[probe(s.key)] = s;
-  }
-}
+  const std::size_t old_capacity = capacity_;
+  const std::size_t new_capacity = old_capacity == 0 ? 1024 : 2 * old_capacity;
+  void* grown = std::realloc(slots_.get(), new_capacity * sizeof(slot));
+  if (!grown) throw std::bad_alloc();
+  static_cast<void>(slots_.release());
+  slots_.reset(static_cast<slot*>(grown));
+  std::memset(static_cast<void*>(slots_.get() + old_capacity), 0,
+              (new_capacity - old_capacity) * sizeof(slot));
+  capacity_ = new_capacity;
+  if (old_capacity == 0) return;
 
-std::vector<bdd_node*> bdd_node_map::release_all() {
-  std::vector<bdd_node*> nodes;
-  nodes.reserve(used_);
-  for_each([&](bdd_node* n) { nodes.push_back(n); });
-  slots_.clear();
-  used_ = 0;
-  return nodes;
+  std::size_t free_slot = 0;
+  while (at(free_slot).node)
+    ++free_slot;
+  for (std::size_t k = 1; k <= old_capacity; ++k) {
+    const std::size_t i = (free_slot + k) & (old_capacity - 1);
+    if (!at(i).node) continue;
+    const slot entry = at(i);
+    at(i).node = nullptr;
+    std::size_t j = home_of(entry.hash);
+    while (at(j).node)
+      j = next(j);
+    at(j) = entry;
+  }
 }
 
 std::vector<bdd_node*> bdd_node_map::nodes_by_signature() const {
   std::vector<bdd_node*> nodes;
   nodes.reserve(used_);
   for_each([&](bdd_node* n) { nodes.push_back(n); });
-  std::sort(nodes.begin(), nodes.end(), [](const bdd_node* a, const bdd_node* b) {
-    if (a->signature != b->signature) return a->signature < b->signature;
-    return a->global_id < b->global_id;
-  });
+  sort_by_signature(nodes);
   return nodes;
 }

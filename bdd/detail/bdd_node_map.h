@@ -1,40 +1,47 @@
 // The unique table of a BDD manager: every non-terminal node under its full
 // identity (variable id, else link, both children), so that a node is never
 // handed out for another function. Open addressing with linear probing: each
-// slot holds the key beside the node, so that a lookup compares keys in one
-// array and reads no node until it has found it.
+// slot holds the hash of its node's identity beside the node (16 bytes), so
+// that a lookup compares hashes in one array and reads only the node whose
+// hash matches (the node it hands out, whose count is raised anyway), and
+// growing or closing a gap reads no node at all. The table grows in place
+// (the system may extend a large block without copying it), so that doubling
+// it does not hold the old and the new table at once.
 #ifndef MOX_BDD_DETAIL_BDD_NODE_MAP_H
 #define MOX_BDD_DETAIL_BDD_NODE_MAP_H
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class bdd_node;
 
-// A node's identity, its children named by their global ids (never reused,
-// so unique among the live nodes): twelve bytes, so that a slot takes 24.
+// A node's identity. Its hash reads the children's global ids (never
+// reused), so that the table's order, which the walks over every node follow,
+// does not depend on where the nodes lie in memory.
 struct bdd_node_key {
-  bdd_node_key() = default;
   bdd_node_key(long var_id, int else_link_type, const bdd_node* then_node,
                const bdd_node* else_node);
   static bdd_node_key of(const bdd_node& n);
-  bool operator==(const bdd_node_key& o) const {
-    return var_link == o.var_link && then_id == o.then_id && else_id == o.else_id;
-  }
+  // True when n has this identity.
+  bool names(const bdd_node& n) const;
+  uint64_t hash() const;
 
-  // The variable id shifted left by one, plus 1 for a regular else edge.
-  uint32_t var_link = 0;
-  int32_t then_id = 0;
-  int32_t else_id = 0;
-};
-
-struct bdd_node_key_hash {
-  std::size_t operator()(const bdd_node_key& k) const;
+  int32_t var_id;
+  int32_t else_link_type;
+  const bdd_node* then_node;
+  const bdd_node* else_node;
 };
 
 class bdd_node_map {
  public:
+  bdd_node_map() = default;
+  bdd_node_map(const bdd_node_map&) = delete;
+  bdd_node_map& operator=(const bdd_node_map&) = delete;
+
   // The node of that identity, or null.
   bdd_node* find(const bdd_node_key& key) const;
   // Stores n under its identity, replacing the node stored there.
@@ -44,13 +51,23 @@ class bdd_node_map {
 
   std::size_t size() const { return used_; }
   bool empty() const { return used_ == 0; }
-  // Empties the map and hands out every node it held.
-  std::vector<bdd_node*> release_all();
+  // Empties the map, then hands every node it held to visit (which may
+  // delete it: the map no longer holds it).
+  template <class F>
+  void release_all(F&& visit) {
+    const std::unique_ptr<slot, free_deleter> held = std::move(slots_);
+    const std::size_t capacity = capacity_;
+    capacity_ = 0;
+    used_ = 0;
+    for (std::size_t i = 0; i < capacity; ++i) {
+      if (held.get()[i].node) visit(held.get()[i].node);
+    }
+  }
 
   template <class F>
   void for_each(F&& visit) const {
-    for (const slot& s : slots_) {
-      if (s.node) visit(s.node);
+    for (std::size_t i = 0; i < capacity_; ++i) {
+      if (slots_.get()[i].node) visit(slots_.get()[i].node);
     }
   }
 
@@ -63,21 +80,31 @@ class bdd_node_map {
   // A slot without node is free.
   struct slot {
     bdd_node* node;
-    bdd_node_key key;
+    uint64_t hash;
   };
 
-  std::size_t home_of(const bdd_node_key& key) const {
-    return bdd_node_key_hash()(key) & (slots_.size() - 1);
+  struct free_deleter {
+    void operator()(slot* p) const { std::free(p); }
+  };
+
+  slot& at(std::size_t i) const { return slots_.get()[i]; }
+  std::size_t home_of(uint64_t hash) const {
+    return static_cast<std::size_t>(hash) & (capacity_ - 1);
   }
-  std::size_t next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
-  // The slot holding key, or the free slot where the probe for it ends.
-  std::size_t probe(const bdd_node_key& key) const;
+  std::size_t next(std::size_t i) const { return (i + 1) & (capacity_ - 1); }
+  // The slot holding key (whose hash is given), or the free slot where the
+  // probe for it ends.
+  std::size_t probe(const bdd_node_key& key, uint64_t hash) const;
+  // Doubles the table in place (Algorithm in the source).
   void grow();
   // Frees slot i, moving back the entries of the probe run after it so that
   // every entry stays reachable from its home slot.
   void erase_at(std::size_t i);
 
-  std::vector<slot> slots_;
+  // capacity_ slots, a power of two (or none), from malloc so that realloc
+  // can extend them.
+  std::unique_ptr<slot, free_deleter> slots_;
+  std::size_t capacity_ = 0;
   std::size_t used_ = 0;
 };
 

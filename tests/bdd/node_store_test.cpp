@@ -14,15 +14,15 @@ TEST(NodeStore, VariableNodeSignatures) {
   bddpp_manager m;
   bdd_node* a = m.New_node_var_last("a");
   bdd_node* b = m.New_node_var_last("b");
-  EXPECT_EQ(a->signature, g_longlong(0L, (1UL << 21) + 2));
-  EXPECT_EQ(b->signature, g_longlong(512L, (1UL << 21) + 2));
+  EXPECT_EQ(a->signature(), g_longlong(0L, (1UL << 21) + 2));
+  EXPECT_EQ(b->signature(), g_longlong(512L, (1UL << 21) + 2));
   std::ostringstream os;
-  os << m.Bdd_node_one()->signature;
+  os << m.Bdd_node_one()->signature();
   EXPECT_EQ(os.str(), "-1 *2E32 + 4294967295");
   EXPECT_EQ(a->global_id, 2);
   EXPECT_EQ(b->global_id, 3);
-  EXPECT_EQ(a->support.as_set(), (std::set<long>{0}));
-  EXPECT_TRUE(m.Bdd_node_one()->support.empty());
+  EXPECT_EQ(a->support().as_set(), (std::set<long>{0}));
+  EXPECT_TRUE(m.Bdd_node_one()->support().empty());
 }
 
 TEST(NodeStore, SupportIsTheUnionOfTheChildrenAndTheVariable) {
@@ -57,7 +57,7 @@ TEST(NodeStore, DefaultNode) {
   const bdd_node n;
   EXPECT_EQ(n.manager, nullptr);
   EXPECT_EQ(n.var_id, -3);
-  EXPECT_EQ(n.signature, g_longlong(-3L));
+  EXPECT_EQ(n.signature(), g_longlong(-3L));
   EXPECT_EQ(n.else_link_type, 1);
   EXPECT_EQ(n.ref_count, 0);
   EXPECT_EQ(n.var_index(), -3);
@@ -77,7 +77,7 @@ TEST(NodeStore, FindOrCreateReturnsTheSameNodeAndCounts) {
   EXPECT_EQ(n->ref_count, 1);
   EXPECT_EQ(b->ref_count, 2);
   EXPECT_EQ(c->ref_count, 2);
-  EXPECT_EQ(n->support.as_set(), (std::set<long>{0, 1, 2}));
+  EXPECT_EQ(n->support().as_set(), (std::set<long>{0, 1, 2}));
   link = 1;
   EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, b, c, link), n);
   EXPECT_EQ(n->ref_count, 2);
@@ -211,7 +211,7 @@ TEST(NodeStore, Variable2048HasANegativeSignatureAndIsNotCorrect) {
   for (int i = 0; i <= 2048; ++i)
     m.New_node_var_last("v" + std::to_string(i));
   const bdd v2048 = m.Bdd_var_by_id(2048);
-  EXPECT_LT(v2048.node()->signature.value(), 0);
+  EXPECT_LT(v2048.node()->signature().value(), 0);
   EXPECT_EQ(v2048.node()->is_correct(), 0);
   EXPECT_EQ(m.Bdd_var_by_id(2047).node()->is_correct(), 1);
 }
@@ -244,7 +244,7 @@ TEST(NodeStoreBeyondLimits, VariableIdsFrom4096) {
   const bdd v4096 = m.Bdd_var_by_id(4096);
   const bdd v5000 = m.Bdd_var_by_id(5000);
   const bdd v5001 = m.Bdd_var_by_id(5001);
-  EXPECT_EQ(v0.node()->signature, v4096.node()->signature);
+  EXPECT_EQ(v0.node()->signature(), v4096.node()->signature());
   EXPECT_NE(v0, v4096);
 
   int link0 = 1;
@@ -253,7 +253,7 @@ TEST(NodeStoreBeyondLimits, VariableIdsFrom4096) {
   bdd_node* n4096 = m.Find_or_create_bdd_node(4096, 1, 1, v5000.node(), v5001.node(), link4096);
   ASSERT_NE(n0, nullptr);
   ASSERT_NE(n4096, nullptr);
-  EXPECT_EQ(n0->signature, n4096->signature);
+  EXPECT_EQ(n0->signature(), n4096->signature());
   EXPECT_NE(n0, n4096);
   EXPECT_EQ(n0->var_id, 0);
   EXPECT_EQ(n4096->var_id, 4096);
@@ -285,7 +285,7 @@ TEST(NodeStoreBeyondLimits, MoreThan2To20NodeCreations) {
   bdd_node* y = m.Find_or_create_bdd_node(0, 1, 1, b_and_c.node(), one, link);
   ASSERT_NE(x, nullptr);
   ASSERT_NE(y, nullptr);
-  EXPECT_EQ(x->signature, y->signature);
+  EXPECT_EQ(x->signature(), y->signature());
   EXPECT_NE(x, y);
   EXPECT_EQ(m.Find_or_create_bdd_node(1, 1, 1, c.node(), one, link), x);
   EXPECT_EQ(m.Find_or_create_bdd_node(0, 1, 1, b_and_c.node(), one, link), y);

@@ -28,8 +28,9 @@ TEST(ProductMemory, ALongProductCostsMemoryLikeItsNodes) {
   const long nodes = m.Bdd_total_size() - nodes_before;
   const long long bytes = mox_test::allocated_bytes() - bytes_before;
   EXPECT_EQ(nodes, static_cast<long>(kLiterals - 1) * kLiterals / 2);
-  // A node with its entry in the unique table takes a couple of hundred
-  // bytes; a set of the variables below each node would take about 800 more.
+  // A node with its entry in the unique table takes about a hundred bytes
+  // (the table itself is not counted: it is not taken through new); a set
+  // of the variables below each node would take about 800 more.
   EXPECT_LT(bytes, 400LL * nodes);
 
   // The product still knows what it depends on, and still evaluates.

@@ -40,7 +40,9 @@ TEST(MoxStartupFailures, ChartMissingOrADirectory) {
     scratch_dir dir;
     program_run run(dir);
     const std::string base = dir / "none";
-    if (directory) ASSERT_EQ(mkdir((base + ".gt").c_str(), 0700), 0);
+    if (directory) {
+      ASSERT_EQ(mkdir((base + ".gt").c_str(), 0700), 0);
+    }
     EXPECT_EQ(run_to_failure(run, {base, "-h"}, true), 1);
     EXPECT_EQ(run.process().err(), "ouverture de " + base + ".gt\nFILE NOT FOUND !\n");
     EXPECT_EQ(file_text(base + ".gt.log"), "");
@@ -68,7 +70,9 @@ TEST(MoxStartupFailures, AutomatonMissingOrADirectory) {
     scratch_dir dir;
     program_run run(dir);
     const std::string base = write_chart(dir, "ring", kRingChart, nullptr);
-    if (directory) ASSERT_EQ(mkdir((base + ".blif").c_str(), 0700), 0);
+    if (directory) {
+      ASSERT_EQ(mkdir((base + ".blif").c_str(), 0700), 0);
+    }
     EXPECT_EQ(run_to_failure(run, {base}, true), 1);
     EXPECT_EQ(run.process().err(), "ouverture de " + base + ".gt\n");
     EXPECT_NE(file_text(base + ".gt.log"), "");
