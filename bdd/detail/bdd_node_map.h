@@ -51,6 +51,8 @@ class bdd_node_map {
 
   std::size_t size() const { return used_; }
   bool empty() const { return used_ == 0; }
+  // The memory the slots take (from malloc, not operator new).
+  std::size_t table_bytes() const { return capacity_ * sizeof(slot); }
   // Empties the map, then hands every node it held to visit (which may
   // delete it: the map no longer holds it).
   template <class F>
@@ -67,7 +69,7 @@ class bdd_node_map {
   template <class F>
   void for_each(F&& visit) const {
     for (std::size_t i = 0; i < capacity_; ++i) {
-      if (slots_.get()[i].node) visit(slots_.get()[i].node);
+      if (at(i).node) visit(at(i).node);
     }
   }
 
@@ -87,7 +89,8 @@ class bdd_node_map {
     void operator()(slot* p) const { std::free(p); }
   };
 
-  slot& at(std::size_t i) const { return slots_.get()[i]; }
+  slot& at(std::size_t i) { return slots_.get()[i]; }
+  const slot& at(std::size_t i) const { return slots_.get()[i]; }
   std::size_t home_of(uint64_t hash) const {
     return static_cast<std::size_t>(hash) & (capacity_ - 1);
   }
@@ -95,7 +98,8 @@ class bdd_node_map {
   // The slot holding key (whose hash is given), or the free slot where the
   // probe for it ends.
   std::size_t probe(const bdd_node_key& key, uint64_t hash) const;
-  // Doubles the table in place (Algorithm in the source).
+  // Doubles the table in place; the source says why every entry stays
+  // reachable.
   void grow();
   // Frees slot i, moving back the entries of the probe run after it so that
   // every entry stays reachable from its home slot.

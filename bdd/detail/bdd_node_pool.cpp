@@ -1,10 +1,8 @@
 #include "bdd/detail/bdd_node_pool.h"
 
-#include <cstdint>
-#include <memory>
-#include <mutex>
+#include <cstddef>
 #include <new>
-#include <vector>
+#include <stdexcept>
 
 #include "bdd/bdd_node.h"
 
@@ -18,8 +16,6 @@
 
 #ifdef MOX_POOL_ASAN
 #include <sanitizer/asan_interface.h>
-// A cell on the free list is poisoned but for the link it holds, so that a
-// read or write through a node already freed is reported as one.
 #define MOX_POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define MOX_POOL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
 #else
@@ -27,76 +23,79 @@
 #define MOX_POOL_UNPOISON(p, n) static_cast<void>(0)
 #endif
 
+namespace bdd_node_pool {
+
+cell_store::cell_store(std::size_t cell_size, std::size_t cells_per_block)
+    : cell_size_(cell_size), cells_per_block_(cells_per_block) {
+  if (cell_size < sizeof(free_cell) || cell_size % alignof(free_cell) != 0 || cells_per_block == 0)
+    throw std::invalid_argument("cell_store: cells too small or unaligned");
+}
+
+// A free cell is poisoned whole; its link is unpoisoned only to be read when
+// the cell is handed out.
+void* cell_store::take() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (!free_) add_block();
+  free_cell* cell = free_;
+  MOX_POOL_UNPOISON(cell, sizeof(free_cell));
+  free_ = cell->next;
+  MOX_POOL_UNPOISON(cell, cell_size_);
+  return cell;
+}
+
+void cell_store::give_back(void* cell) {
+  if (!cell) return;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  free_ = ::new (cell) free_cell{free_};
+  MOX_POOL_POISON(cell, cell_size_);
+}
+
+std::size_t cell_store::block_count() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return blocks_.size();
+}
+
+void cell_store::add_block() {
+  blocks_.push_back(std::make_unique<unsigned char[]>(cell_size_ * cells_per_block_));
+  unsigned char* bytes = blocks_.back().get();
+  for (std::size_t i = cells_per_block_; i-- > 0;) {
+    unsigned char* cell = bytes + i * cell_size_;
+    free_ = ::new (cell) free_cell{free_};
+    MOX_POOL_POISON(cell, cell_size_);
+  }
+}
+
 namespace {
 
-constexpr std::size_t kCellSize = sizeof(bdd_node);
-constexpr std::size_t kCellsPerBlock = 4096;
+static_assert(sizeof(bdd_node) % alignof(bdd_node) == 0 &&
+                  alignof(bdd_node) <= alignof(std::max_align_t),
+              "cells one after another stay aligned for a node");
 
-struct free_cell {
-  free_cell* next;
-};
-static_assert(kCellSize >= sizeof(free_cell), "a cell holds the free list's link");
-
-class pool {
- public:
-  void* take() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (!free_) add_block();
-    free_cell* cell = free_;
-    MOX_POOL_UNPOISON(cell, sizeof(free_cell));
-    free_ = cell->next;
-    MOX_POOL_UNPOISON(cell, kCellSize);
-    return cell;
-  }
-
-  void give_back(void* p) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    auto* cell = static_cast<free_cell*>(p);
-    cell->next = free_;
-    free_ = cell;
-    MOX_POOL_POISON(static_cast<char*>(p), kCellSize);
-  }
-
- private:
-  // Threads the cells of a new block onto the list, first cell first, so
-  // that nodes made one after another lie one after another.
-  void add_block() {
-    blocks_.push_back(std::make_unique<block>());
-    block& b = *blocks_.back();
-    for (std::size_t i = kCellsPerBlock; i-- > 0;) {
-      auto* cell = reinterpret_cast<free_cell*>(b.bytes + i * kCellSize);
-      cell->next = free_;
-      free_ = cell;
-      MOX_POOL_POISON(b.bytes + i * kCellSize, kCellSize);
-    }
-  }
-
-  struct block {
-    alignas(bdd_node) unsigned char bytes[kCellsPerBlock * kCellSize];
-  };
-
-  std::mutex mutex_;
-  free_cell* free_ = nullptr;
-  std::vector<std::unique_ptr<block>> blocks_;
-};
-
+#ifndef MOX_POOL_ASAN
 // Never destroyed: a manager may outlive every static object.
-pool& the_pool() {
-  static pool* const p = new pool;
-  return *p;
+cell_store& node_store() {
+  static cell_store* const store = new cell_store(sizeof(bdd_node), 4096);
+  return *store;
 }
+#endif
 
 }  // namespace
 
-namespace bdd_node_pool {
-
 void* take(std::size_t size) {
-  if (size > kCellSize) throw std::bad_alloc();
-  return the_pool().take();
+  if (size > sizeof(bdd_node)) throw std::bad_alloc();
+#ifdef MOX_POOL_ASAN
+  return ::operator new(size);
+#else
+  return node_store().take();
+#endif
 }
 
 void give_back(void* cell) {
-  if (cell) the_pool().give_back(cell);
+#ifdef MOX_POOL_ASAN
+  ::operator delete(cell);
+#else
+  node_store().give_back(cell);
+#endif
 }
 
 }  // namespace bdd_node_pool

@@ -3,11 +3,18 @@
 // general allocator adds a header and rounds up) and freeing a large graph
 // is a walk along a list, not a general heap's merging of free chunks.
 // Blocks are kept by the process once made and reused by later nodes of any
-// manager. One lock guards the list, so managers may live in other threads.
+// manager: the memory of a graph is not handed back to the system.
+//
+// Built with AddressSanitizer, nodes come from the general allocator instead,
+// so that a node read after it was freed, freed twice or never freed is
+// reported even once its memory serves another node.
 #ifndef MOX_BDD_DETAIL_BDD_NODE_POOL_H
 #define MOX_BDD_DETAIL_BDD_NODE_POOL_H
 
 #include <cstddef>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace bdd_node_pool {
 
@@ -15,6 +22,36 @@ namespace bdd_node_pool {
 void* take(std::size_t size);
 // Gives back a cell that take returned.
 void give_back(void* cell);
+
+// Cells of one size, cell_size a multiple of the pointer size. One lock
+// guards the list, so that managers may live in other threads (a process
+// that forks while another thread holds it must not make nodes in the
+// child). Free cells are poisoned for AddressSanitizer.
+class cell_store {
+ public:
+  cell_store(std::size_t cell_size, std::size_t cells_per_block);
+  cell_store(const cell_store&) = delete;
+  cell_store& operator=(const cell_store&) = delete;
+
+  void* take();
+  void give_back(void* cell);
+  // How many blocks were made so far.
+  std::size_t block_count() const;
+
+ private:
+  struct free_cell {
+    free_cell* next;
+  };
+  // Threads the cells of a new block onto the list, first cell first, so
+  // that nodes made one after another lie one after another.
+  void add_block();
+
+  const std::size_t cell_size_;
+  const std::size_t cells_per_block_;
+  mutable std::mutex mutex_;
+  free_cell* free_ = nullptr;
+  std::vector<std::unique_ptr<unsigned char[]>> blocks_;
+};
 
 }  // namespace bdd_node_pool
 

@@ -1,19 +1,81 @@
-// Nodes live in one store shared by every manager of the process: managers
-// in several threads build alike, and under AddressSanitizer a node freed by
-// the garbage collection may not be read again unnoticed.
+// Nodes live in a store of equal cells shared by every manager of the
+// process (the general allocator in AddressSanitizer builds, so that it
+// watches every node): the store hands a cell to one owner at a time, from
+// several threads, and reuses cells before it makes blocks; managers in
+// several threads build alike; a freed node read again is reported.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_node_pool.h"
 
 namespace {
 
-// The parity of n variables and the product of their pairs, or-ed: a
-// function whose node count is known and whose value is checked on a few
-// assignments. Returns the manager's node count, or -1 on a wrong value.
+using bdd_node_pool::cell_store;
+
+TEST(CellStore, ReusesGivenBackCellsBeforeMakingBlocks) {
+  cell_store store(56, 4);
+  std::vector<void*> cells;
+  for (int i = 0; i < 4; ++i)
+    cells.push_back(store.take());
+  EXPECT_EQ(store.block_count(), 1u);
+  for (void* cell : cells)
+    store.give_back(cell);
+  for (int round = 0; round < 10; ++round) {
+    std::vector<void*> again;
+    for (int i = 0; i < 4; ++i)
+      again.push_back(store.take());
+    for (void* cell : again)
+      store.give_back(cell);
+  }
+  EXPECT_EQ(store.block_count(), 1u);
+  for (int i = 0; i < 5; ++i)
+    cells.push_back(store.take());
+  EXPECT_EQ(store.block_count(), 2u);
+  store.give_back(nullptr);  // like delete of a null pointer
+}
+
+TEST(CellStore, HandsEachCellToOneOwnerAtATimeAcrossThreads) {
+  constexpr std::size_t kCell = 56;
+  cell_store store(kCell, 64);
+  std::vector<int> faults(4, 0);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < faults.size(); ++t) {
+    threads.emplace_back([&store, &faults, t] {
+      for (int round = 0; round < 50; ++round) {
+        std::vector<unsigned char*> mine;
+        for (int i = 0; i < 300; ++i) {
+          auto* cell = static_cast<unsigned char*>(store.take());
+          std::memset(cell, static_cast<int>(t + 1), kCell);
+          mine.push_back(cell);
+        }
+        for (unsigned char* cell : mine) {
+          for (std::size_t b = 0; b < kCell; ++b)
+            faults[t] += cell[b] != t + 1 ? 1 : 0;
+          store.give_back(cell);
+        }
+      }
+    });
+  }
+  for (std::thread& t : threads)
+    t.join();
+  for (const int count : faults)
+    EXPECT_EQ(count, 0);
+}
+
+TEST(CellStore, RefusesCellsThatCannotHoldItsLink) {
+  EXPECT_THROW(cell_store(4, 16), std::invalid_argument);
+  EXPECT_THROW(cell_store(60, 16), std::invalid_argument);
+  EXPECT_THROW(cell_store(56, 0), std::invalid_argument);
+}
+
+// The parity of n variables or-ed with the products of neighbours, built
+// again and again; returns the manager's node count, or -1 on a wrong value.
 long build_and_check(int n) {
   bddpp_manager m;
   std::vector<bdd> vars;
@@ -22,11 +84,9 @@ long build_and_check(int n) {
   for (int round = 0; round < 20; ++round) {
     bdd parity = m.Bdd_zero();
     bdd pairs = m.Bdd_zero();
-    for (int i = 0; i < n; ++i) {
-      parity = m.Bdd_xor(parity, vars[static_cast<size_t>(i)]);
-      if (i > 0)
-        pairs = m.Bdd_or(pairs,
-                         m.Bdd_and(vars[static_cast<size_t>(i - 1)], vars[static_cast<size_t>(i)]));
+    for (size_t i = 0; i < vars.size(); ++i) {
+      parity = m.Bdd_xor(parity, vars[i]);
+      if (i > 0) pairs = m.Bdd_or(pairs, m.Bdd_and(vars[i - 1], vars[i]));
     }
     const bdd f = m.Bdd_or(parity, pairs);
     std::vector<int> values(static_cast<size_t>(n), 0);
@@ -65,6 +125,8 @@ TEST(NodePoolDeathTest, ReadingAFreedNodeIsReported) {
 #ifndef MOX_TEST_ASAN
   GTEST_SKIP() << "only an AddressSanitizer build watches freed nodes";
 #else
+  // Read after the collection, once a new node was made: its memory may
+  // serve that node, and the read must still be reported.
   const auto read_after_collection = [] {
     bddpp_manager m;
     const bdd x = m.New_var_last("x");
@@ -73,10 +135,19 @@ TEST(NodePoolDeathTest, ReadingAFreedNodeIsReported) {
     bdd_node* unused = m.Find_or_create_bdd_node(0, 1, -1, y.node(), y.node(), link);
     unused->ref_count = 0;
     m.Bdd_gc();
+    const bdd made = m.Bdd_and(x, y);
     volatile long id = unused->global_id;
     static_cast<void>(id);
   };
-  EXPECT_DEATH(read_after_collection(), "AddressSanitizer: use-after-poison");
+  EXPECT_DEATH(read_after_collection(), "AddressSanitizer: heap-use-after-free");
+  // A cell given back to a store is poisoned until handed out again.
+  const auto read_given_back = [] {
+    cell_store store(56, 4);
+    auto* cell = static_cast<volatile unsigned char*>(store.take());
+    store.give_back(const_cast<unsigned char*>(cell));
+    static_cast<void>(cell[8]);
+  };
+  EXPECT_DEATH(read_given_back(), "AddressSanitizer: use-after-poison");
 #endif
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_node_map.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -26,12 +27,13 @@ TEST(ProductMemory, ALongProductCostsMemoryLikeItsNodes) {
   for (const bdd& v : vars)
     product = m.Bdd_and(product, v);
   const long nodes = m.Bdd_total_size() - nodes_before;
-  const long long bytes = mox_test::allocated_bytes() - bytes_before;
+  const long long bytes = mox_test::allocated_bytes() - bytes_before +
+                          static_cast<long long>(m.node_map->table_bytes());
   EXPECT_EQ(nodes, static_cast<long>(kLiterals - 1) * kLiterals / 2);
-  // A node with its entry in the unique table takes about a hundred bytes
-  // (the table itself is not counted: it is not taken through new); a set
-  // of the variables below each node would take about 800 more.
-  EXPECT_LT(bytes, 400LL * nodes);
+  // A node with its share of the unique table (taken from malloc, so added
+  // by hand) takes about a hundred bytes; a set of the variables below each
+  // node would take about 800 more.
+  EXPECT_LT(bytes, 160LL * nodes) << bytes / nodes << " bytes a node";
 
   // The product still knows what it depends on, and still evaluates.
   const std::set<long> support = m.set_of_id_depend_on(product);
