@@ -3,12 +3,29 @@
 #include <FL/Fl_Window.H>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "view/KPW_step_form.h"
 #include "view/KPW_trans_form.h"
 #include "view/editor_dialog.h"
 #include "view/visugrafcet.h"
+
+namespace {
+
+// The number of a new step or transition: one more than the largest in use, or, when that
+// is already the largest a chart can hold, the smallest positive number that none bears.
+int new_number(int largest, const std::function<bool(int)>& in_use) {
+  if (largest < INT_MAX) return largest + 1;
+  int n = 1;
+  while (in_use(n))
+    ++n;
+  return n;
+}
+
+}  // namespace
 
 void visugrafcet::motion(int px, int py) {
   if (on_screen()) window->make_current();
@@ -86,14 +103,21 @@ void visugrafcet::create_at(int px, int py) {
   if (scale < 1) return;
   const grid_point p = grid_at(px, py);
   if (next_is_step == 1) {
-    add_fin_etape(tpen_etape(ETAPE_NS, max_step_number + 1, p.x, p.y, nullptr));
+    const int number =
+        new_number(max_step_number, [this](int n) { return ident_etape(std::to_string(n)) >= 0; });
+    add_fin_etape(tpen_etape(ETAPE_NS, number, p.x, p.y, nullptr));
     next_is_step = 0;
-    ++max_step_number;
+    max_step_number = std::max(max_step_number, number);
   } else {
-    tpen_transition transition(p.x, p.y, max_transition_number + 1);
+    const int number = new_number(max_transition_number, [this](int n) {
+      for (int t = 0; t < nbr_transitions(); ++t)
+        if (table_transitions[t].mon_numero_grafcet() == n) return true;
+      return false;
+    });
+    tpen_transition transition(p.x, p.y, number);
     add_fin_transition(transition);
     next_is_step = 1;
-    ++max_transition_number;
+    max_transition_number = std::max(max_transition_number, number);
   }
   xforms_draw();
 }

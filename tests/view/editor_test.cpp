@@ -219,6 +219,34 @@ TEST_F(Editor, CreationNumbering) {
   EXPECT_EQ(view->nbr_etapes(), 5);
 }
 
+// A chart whose largest step or transition number is the largest a chart can hold gets new
+// elements numbered with the smallest positive number still free, which it can save and read
+// back.
+TEST_F(Editor, CreationNumberingAtTheTopOfTheRange) {
+  load(
+      "Name: top\nInput:\nEndInput:\nOutput:\nEndOutput:\nStep:\nNS: 2147483647 5 4 \n"
+      "NS: 1 6 8 \nEndStep:\nTransition:\n2147483647 3 2 FR: (0) TO: (1)  : \"1\",\n"
+      "1 3 6 FR: (1) TO: (0)  : \"1\"\nEndTransition:\nLink:\nEndLinkTable:\n"
+      "Assertion:\nEndAssertion:\n");
+  ASSERT_EQ(view->max_step_number, 2147483647);
+  ASSERT_EQ(view->max_transition_number, 2147483647);
+  for (int row : {2, 4, 6, 8})
+    click(100 - 7 + 12 * 37, 50 - 3 + row * 37);
+  ASSERT_EQ(view->nbr_etapes(), 4);
+  ASSERT_EQ(view->nbr_transitions(), 4);
+  EXPECT_EQ(view->table_etapes[2].mon_nom(), "2");
+  EXPECT_EQ(view->table_etapes[3].mon_nom(), "3");
+  EXPECT_EQ(view->table_transitions[2].mon_numero_grafcet(), 2);
+  EXPECT_EQ(view->table_transitions[3].mon_numero_grafcet(), 3);
+  EXPECT_EQ(view->max_step_number, 2147483647);
+  EXPECT_EQ(view->max_transition_number, 2147483647);
+  ASSERT_TRUE(view->sauve(dir / "top", "top"));
+  const std::unique_ptr<visugrafcet> back(view_test::load_chart(dir, file_text(dir / "top.gt")));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->nbr_etapes(), 4);
+  EXPECT_EQ(back->nbr_transitions(), 4);
+}
+
 TEST_F(Editor, NothingIsCreatedOrMovedBelowScaleOne) {
   view->change_scale(0);
   click(600, 600);
