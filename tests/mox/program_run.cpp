@@ -14,6 +14,13 @@ program_run::program_run(const scratch_dir& dir)
   screen_.move_pointer(kScreenMiddleX, kScreenMiddleY);
 }
 
+program_run::~program_run() {
+  if (process_) process_->kill();
+  for (unsigned long window : screen_.shown_windows()) {
+    if (!before_.count(window)) screen_.wait_gone(window);
+  }
+}
+
 void program_run::start(const std::vector<std::string>& args) {
   std::vector<std::string> argv{MOX_PROGRAM};
   argv.insert(argv.end(), args.begin(), args.end());

@@ -25,7 +25,14 @@ class program_run {
   // Notes the windows already shown and puts the pointer in the middle of
   // the screen, where the program's main window will be centred.
   explicit program_run(const scratch_dir& dir);
-  ~program_run() = default;
+  // Ends the program if it still runs and waits (within the time bound)
+  // until every window it showed is gone: the X server may give the next
+  // program the same window ids, and a window of this one still listed when
+  // the next run notes the shown windows would hide the new window that
+  // bears its id.
+  ~program_run();
+  program_run(const program_run&) = delete;
+  program_run& operator=(const program_run&) = delete;
 
   // Starts mox with these arguments.
   void start(const std::vector<std::string>& args);
