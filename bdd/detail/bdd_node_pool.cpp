@@ -6,14 +6,6 @@
 
 #include "bdd/bdd_node.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MOX_POOL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MOX_POOL_ASAN 1
-#endif
-#endif
-
 #ifdef MOX_POOL_ASAN
 #include <sanitizer/asan_interface.h>
 #define MOX_POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)

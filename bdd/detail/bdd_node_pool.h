@@ -16,6 +16,15 @@
 #include <mutex>
 #include <vector>
 
+// Defined in AddressSanitizer builds (gcc and clang).
+#if defined(__SANITIZE_ADDRESS__)
+#define MOX_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MOX_POOL_ASAN 1
+#endif
+#endif
+
 namespace bdd_node_pool {
 
 // A cell of `size` bytes (at most the node's size), aligned for a node.

@@ -113,16 +113,8 @@ TEST(NodePool, ManagersInSeveralThreadsBuildAlike) {
     EXPECT_EQ(count, alone);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MOX_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MOX_TEST_ASAN 1
-#endif
-#endif
-
 TEST(NodePoolDeathTest, ReadingAFreedNodeIsReported) {
-#ifndef MOX_TEST_ASAN
+#ifndef MOX_POOL_ASAN
   GTEST_SKIP() << "only an AddressSanitizer build watches freed nodes";
 #else
   // Read after the collection, once a new node was made: its memory may
