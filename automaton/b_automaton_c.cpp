@@ -151,7 +151,7 @@ void b_automaton::INO_put_grafcet(std::ostream& os, int, const std::string& P,
   const std::set<std::string> read = automaton_writing::read_outputs(*this);
   // The sketch's functions and the user's: setup and loop, one per input,
   // one or two per output.
-  std::list<std::string> functions = {"setup", "loop", "my_setup", "my_before", "my_after"};
+  const std::list<std::string> functions = {"setup", "loop", "my_setup", "my_before", "my_after"};
   writer_spelling::identifiers ids = module_identifiers(*this, p, read, functions, inputs_list());
   for (const std::string& x : inputs_list())
     ids.add(x, x);

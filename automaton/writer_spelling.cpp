@@ -198,6 +198,7 @@ bool csharp_keyword(const std::string& word) {
 
 void identifiers::add(const std::string& spelling, const std::string& signal) {
   all.push_back({spelling, signal});
+  keys.insert(key(spelling));
 }
 
 std::string identifiers::key(const std::string& spelling) const {
@@ -205,8 +206,7 @@ std::string identifiers::key(const std::string& spelling) const {
 }
 
 bool identifiers::taken(const std::string& spelling) const {
-  return std::any_of(all.begin(), all.end(),
-                     [&](const identifier& id) { return key(id.spelling) == key(spelling); });
+  return keys.count(key(spelling)) != 0;
 }
 
 bool identifiers::accepted(const std::string& writer, std::ostream& err) const {

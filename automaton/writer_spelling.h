@@ -5,6 +5,7 @@
 #define MOX_AUTOMATON_WRITER_SPELLING_H
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class identifiers {
   std::string key(const std::string& spelling) const;
   const language& target;
   std::vector<identifier> all;
+  // The keys of all, kept with it by add.
+  std::set<std::string> keys;
 };
 
 }  // namespace writer_spelling
