@@ -117,6 +117,39 @@ TEST(AutomatonWriterSpelling, SpelledNamesAreWritten) {
   }
 }
 
+// An output that other equations read is a local of the C step under its
+// own name; its pointer parameter takes "_out" as many times as it takes
+// to meet no other name. A C# field named value is reached through this
+// in its setter, and a keyword is written "@" + keyword.
+TEST(AutomatonWriterSpelling, RespelledNamesMeetNoOtherName) {
+  const auto clash = writers_test::load_text(
+      ".model clash\n.inputs a b\n.outputs y y_out\n.latch n s 0\n.names a s y\n11 1\n"
+      ".names y b y_out\n1- 1\n-1 1\n.names y_out s n\n00 1\n.end\n");
+  std::ostringstream src, hdr;
+  clash->C_put(src, hdr, 0, "m");
+  EXPECT_NE(src.str().find("void m_automaton(int m_a, int m_b, int *m_y_out_out, "
+                           "int *m_y_out_out_out)\n{\n  int m_y, m_y_out;\n"),
+            std::string::npos)
+      << src.str();
+  EXPECT_NE(src.str().find("  *m_y_out_out= m_y;\n  *m_y_out_out_out= m_y_out;\n"),
+            std::string::npos)
+      << src.str();
+  EXPECT_NE(hdr.str().find("extern void m_automaton(int m_a, int m_b, int *m_y, int *m_y_out);"),
+            std::string::npos)
+      << hdr.str();
+
+  const auto named = writers_test::load_text(
+      ".model kw\n.inputs value\n.outputs int\n.names value int\n1 1\n.end\n");
+  std::ostringstream cs;
+  named->CSHARP_put(cs, 0, "m");
+  for (const char* piece : {"private bool value;\n", "   return value;\n",
+                            "     if (value != this.value){\n        this.value = value;\n",
+                            "private bool @int;\n", " public bool GS_int\n", "   return @int;\n",
+                            "     if (value !=  @int){\n       @int = value;\n",
+                            "  bool m_value = value;\n", "  @int = m_int;\n"})
+    EXPECT_NE(cs.str().find(piece), std::string::npos) << piece << cs.str();
+}
+
 // A LaTeX text escapes every character LaTeX treats specially; a name with
 // underscores only is written as before.
 TEST(AutomatonWriterSpelling, LatexEscapesEverySpecialCharacter) {
