@@ -116,10 +116,12 @@ void b_automaton::SYSTEMC_put(std::ostream& src, std::ostream& hdr, int algo,
   // reads what this clock edge computed, then writes the outputs' ports.
   const std::list<std::string> computed = computed_variables(*this);
   writer_spelling::identifiers ids(writer_spelling::kCpp);
-  ids.add(P);
-  ids.add(P + "_thread");
-  ids.add("reset");
-  ids.add("clk");
+  // The module's own names, and those of the library that its text uses.
+  for (const std::string& own : {P, P + "_thread", std::string("reset"), std::string("clk")})
+    ids.add(own);
+  for (const char* library :
+       {"sc_in", "sc_out", "sc_signal", "sensitive", "SC_MODULE", "SC_CTOR", "SC_METHOD"})
+    ids.add(library);
   for (const std::list<std::string>& names : {inputs_list(), outputs_list(), state_vars_list()})
     for (const std::string& name : names)
       ids.add(name, name);

@@ -87,6 +87,9 @@ TEST(AutomatonWriterSpelling, RefusedNamesAreNamed) {
        "VHDL_put: signal \"CLK\" meets the generated name \"clk\" as \"CLK\" in VHDL\n"},
       {"keyword, SystemC", blif("x", "y", "l", "double"), kSystemc,
        "SYSTEMC_put: signal \"double\" cannot be spelled \"double\" in C++\n"},
+      {"library name, SystemC", blif("x", "y", "sensitive", "s"), kSystemc,
+       "SYSTEMC_put: signal \"sensitive\" meets the generated name \"sensitive\" as "
+       "\"sensitive\" in C++\n"},
       {"reset port, SystemC", blif("x", "reset", "l", "s"), kSystemc,
        "SYSTEMC_put: signal \"reset\" meets the generated name \"reset\" as \"reset\" in C++\n"},
   };
