@@ -2,12 +2,15 @@
 // next values are declared under the next-state names the equations assign;
 // an output that other equations read is computed into a variable of its
 // own, which its readers see, and only then handed out.
+#include <iostream>
+#include <map>
 #include <ostream>
 #include <set>
 #include <vector>
 
 #include "automaton/b_automaton.h"
 #include "automaton/b_automaton_writing.h"
+#include "automaton/writer_spelling.h"
 #include "equations/Bddexpressionwood.h"
 #include "utilities/list_helpers.h"
 
@@ -37,12 +40,47 @@ std::string node_array_declaration(const b_automaton& a, const std::string& p) {
          std::to_string(automaton_writing::written_node_array_size(a)) + "];";
 }
 
-// The C parameter name of an output: an output that other equations read
-// is a local of the step function under its own name, so its pointer
-// parameter takes "_out" after it.
-std::string output_parameter(const std::string& p, const std::string& y,
-                             const std::set<std::string>& read) {
-  return p + y + (read.count(y) != 0 ? "_out" : "");
+// The identifiers of a module written with the prefix p: the registers,
+// the step's parameters and locals (an output that other equations read is
+// a local under its own name), the node array and the functions.
+writer_spelling::identifiers module_identifiers(const b_automaton& a, const std::string& p,
+                                                const std::set<std::string>& read,
+                                                const std::list<std::string>& functions,
+                                                const std::list<std::string>& extra_locals) {
+  writer_spelling::identifiers ids(writer_spelling::kC);
+  for (const std::list<std::string>& names :
+       {a.state_vars_list(), a.next_state_vars_list(), a.locals_list(), extra_locals})
+    for (const std::string& name : names)
+      ids.add(p + name, name);
+  for (const std::string& y : read)
+    ids.add(p + y, y);
+  for (const std::string& f : functions)
+    ids.add(f);
+  ids.add(p + "def_node");
+  return ids;
+}
+
+// The C parameter name of each output: its own prefixed name, or, for an
+// output that other equations read and that is a local under that name,
+// the name with "_out" after it, as many times as it takes to meet no other
+// name of the module.
+std::map<std::string, std::string> output_parameters(const b_automaton& a, const std::string& p,
+                                                     const std::set<std::string>& read,
+                                                     writer_spelling::identifiers& ids) {
+  std::map<std::string, std::string> parameters;
+  for (const std::string& y : a.outputs_list()) {
+    if (read.count(y) != 0) continue;
+    parameters[y] = p + y;
+    ids.add(p + y, y);
+  }
+  for (const std::string& y : read) {
+    std::string name = p + y + "_out";
+    while (ids.taken(name))
+      name += "_out";
+    parameters[y] = name;
+    ids.add(name, y);
+  }
+  return parameters;
 }
 
 }  // namespace
@@ -51,6 +89,10 @@ void b_automaton::C_put(std::ostream& src, std::ostream& hdr, int, const std::st
   const std::string p = P + "_";
   const int n = nb_state_vars();
   const std::set<std::string> read = automaton_writing::read_outputs(*this);
+  writer_spelling::identifiers ids =
+      module_identifiers(*this, p, read, {p + "reset_automaton", p + "automaton"}, inputs_list());
+  const std::map<std::string, std::string> parameter = output_parameters(*this, p, read, ids);
+  if (!ids.accepted("C_put", std::cerr)) return;
 
   if (n > 0) {
     std::list<std::string> registers = state_vars_list();
@@ -65,8 +107,7 @@ void b_automaton::C_put(std::ostream& src, std::ostream& hdr, int, const std::st
     std::string text = joined(inputs_list(), ", int ", p);
     if (!text.empty()) text = "int " + text;
     for (const std::string& y : outputs_list())
-      text +=
-          (text.empty() ? "int *" : ", int *") + (source ? output_parameter(p, y, read) : p + y);
+      text += (text.empty() ? "int *" : ", int *") + (source ? parameter.at(y) : p + y);
     os << text;
   };
   const auto function_header = [&](const char* function) {
@@ -96,7 +137,7 @@ void b_automaton::C_put(std::ostream& src, std::ostream& hdr, int, const std::st
     wood_associee()->Put_c(src, p + "def_node", automaton_writing::outputs_except(*this, read), p,
                            "");
     for (const std::string& y : read)
-      src << "  *" << output_parameter(p, y, read) << "= " << p << y << ";" << std::endl;
+      src << "  *" << parameter.at(y) << "= " << p << y << ";" << std::endl;
     src << std::endl << std::flush;
   }
   write_transitions(*this, src, p);
@@ -108,6 +149,21 @@ void b_automaton::INO_put_grafcet(std::ostream& os, int, const std::string& P,
   const std::string p = P + "_";
   const int n = nb_state_vars();
   const std::set<std::string> read = automaton_writing::read_outputs(*this);
+  // The sketch's functions and the user's: setup and loop, one per input,
+  // one or two per output.
+  const std::list<std::string> functions = {"setup", "loop", "my_setup", "my_before", "my_after"};
+  writer_spelling::identifiers ids = module_identifiers(*this, p, read, functions, inputs_list());
+  for (const std::string& x : inputs_list())
+    ids.add(x, x);
+  for (const std::string& y : outputs_list()) {
+    if (item_in(pulses, y)) {
+      ids.add(y, y);
+    } else {
+      ids.add(y + "_true", y);
+      ids.add(y + "_false", y);
+    }
+  }
+  if (!ids.accepted("INO_put_grafcet", std::cerr)) return;
 
   os << "extern void my_setup(void);" << std::endl
      << "extern void my_before(void);" << std::endl

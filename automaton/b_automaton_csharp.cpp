@@ -2,11 +2,13 @@
 // locals named as in the C module (inputs copied in, outputs handed out to
 // their fields at the end) over a bool node array; Next makes the registers
 // take their next values.
+#include <iostream>
 #include <ostream>
 #include <string>
 
 #include "automaton/b_automaton.h"
 #include "automaton/b_automaton_writing.h"
+#include "automaton/writer_spelling.h"
 #include "equations/Bddexpressionwood.h"
 
 using automaton_writing::joined;
@@ -20,21 +22,28 @@ void write_banner(std::ostream& os, const char* title) {
   os << kSeparator << std::endl << title << std::endl << kSeparator << std::endl << std::endl;
 }
 
+// The field of an input or an output: its name, "@" before a keyword.
+std::string field(const std::string& name) {
+  return writer_spelling::csharp_keyword(name) ? "@" + name : name;
+}
+
 // The property of one field: test and assignment as the inputs' or the
-// outputs' blocks write them.
-void write_property(std::ostream& os, const std::string& property, const std::string& field,
+// outputs' blocks write them. In the setter a field named value is reached
+// through this, value being the value set.
+void write_property(std::ostream& os, const std::string& property, const std::string& name,
                     const char* test, const char* assignment) {
+  const std::string set = name == "value" ? "this.value" : field(name);
   os << " public bool " << property << std::endl
      << " {" << std::endl
      << std::endl
      << "   get {" << std::endl
-     << "   return " << field << ";" << std::endl
+     << "   return " << field(name) << ";" << std::endl
      << std::endl
      << "      }" << std::endl
      << std::endl
      << "   set {" << std::endl
-     << test << field << "){" << std::endl
-     << assignment << field << " = value;" << std::endl
+     << test << set << "){" << std::endl
+     << assignment << set << " = value;" << std::endl
      << std::endl
      << "      }" << std::endl
      << "    }" << std::endl
@@ -55,10 +64,38 @@ void write_method(std::ostream& os, const char* comment, const char* head, const
      << std::endl;
 }
 
+// The identifiers of the class: its name, its fields, properties and
+// methods, and React's locals, which must not hide a field React reads.
+writer_spelling::identifiers class_identifiers(const b_automaton& a, const std::string& P) {
+  const std::string p = P + "_";
+  writer_spelling::identifiers ids(writer_spelling::kCsharp);
+  ids.add(P);
+  for (const char* method : {"Reset_Automaton", "Reset_Inputs", "Reset_Outputs", "Reset_Registers",
+                             "Automaton", "React", "Next"})
+    ids.add(method);
+  ids.add(p + "def_node");
+  for (const std::string& x : a.inputs_list()) {
+    ids.add(field(x), x);
+    ids.add("P_" + x, x);
+    ids.add(p + x, x);
+  }
+  for (const std::string& y : a.outputs_list()) {
+    ids.add(field(y), y);
+    ids.add("GS_" + y, y);
+    ids.add(p + y, y);
+  }
+  for (const std::list<std::string>& names :
+       {a.state_vars_list(), a.next_state_vars_list(), a.locals_list()})
+    for (const std::string& name : names)
+      ids.add(p + name, name);
+  return ids;
+}
+
 }  // namespace
 
 void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const {
   const std::string p = P + "_";
+  if (!class_identifiers(*this, P).accepted("CSHARP_put", std::cerr)) return;
   write_banner(os, "// Libraries :");
   os << " using System; " << std::endl;
   write_banner(os, "// Class :");
@@ -69,7 +106,7 @@ void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const 
     os << "// No inputs ..." << std::endl;
   } else {
     for (const std::string& x : inputs_list())
-      os << "private bool " << x << ";" << std::endl;
+      os << "private bool " << field(x) << ";" << std::endl;
     os << std::endl;
   }
   os << std::endl << std::endl;
@@ -84,7 +121,7 @@ void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const 
     os << "// No output ..." << std::endl << std::endl << std::endl;
   } else {
     for (const std::string& y : outputs_list())
-      os << "private bool " << y << ";" << std::endl;
+      os << "private bool " << field(y) << ";" << std::endl;
     os << std::endl << std::endl << std::endl;
   }
 
@@ -116,9 +153,9 @@ void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const 
                "  Reset_Inputs();\n  Reset_Outputs();\n  Reset_Registers();\n\n");
   std::string inputs_reset, outputs_reset, registers_reset;
   for (const std::string& x : inputs_list())
-    inputs_reset += "   " + x + " = false;\n\n";
+    inputs_reset += "   " + field(x) + " = false;\n\n";
   for (const std::string& y : outputs_list())
-    outputs_reset += "   " + y + " = false;\n\n";
+    outputs_reset += "   " + field(y) + " = false;\n\n";
   for (int i = 0; i < nb_state_vars(); ++i)
     registers_reset += "  " + p + nom_state_var(i) + " = " +
                        (valeur_initiale_state_var(i) == 1 ? "!false" : "false") + ";\n\n";
@@ -143,7 +180,7 @@ void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const 
   os << "  bool[] " << p << "def_node = new bool["
      << automaton_writing::written_node_array_size(*this) << "];" << std::endl;
   for (const std::string& x : inputs_list())
-    os << "  bool " << p << x << " = " << x << ";" << std::endl;
+    os << "  bool " << p << x << " = " << field(x) << ";" << std::endl;
   for (const std::string& l : locals_list())
     os << "  bool " << p << l << " = false;" << std::endl;
   for (const std::string& y : outputs_list())
@@ -152,7 +189,7 @@ void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const 
     os << "// internal definitions " << std::endl;
     wood_associee()->Put_csharp(os, p + "def_node", p, "");
     for (const std::string& y : outputs_list())
-      os << "  " << y << " = " << p << y << ";" << std::endl;
+      os << "  " << field(y) << " = " << p << y << ";" << std::endl;
     os << std::endl << std::flush;
   }
   os << " }" << std::endl << std::endl;

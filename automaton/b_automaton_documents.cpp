@@ -4,7 +4,7 @@
 #include "automaton/b_automaton.h"
 #include "automaton/b_automaton_writing.h"
 #include "equations/Bddexpressionwood.h"
-#include "utilities/String_pieces.h"
+#include "utilities/latex_escape.h"
 #include "utilities/latex_header.h"
 
 using automaton_writing::joined;
@@ -20,28 +20,28 @@ std::string initial_word(int value) {
 void b_automaton::LATEX_put(std::ostream& os, int algo, const std::string& P) const {
   // Every name goes through the LaTeX filter; a list without items is not
   // opened (LaTeX refuses an empty itemize).
-  latex_document_header(os, "module: " + latex_String_filter(P));
+  latex_document_header(os, "module: " + latex_escaped(P));
   if (nb_inputs() > 0) {
     os << "\\section{Entr\\'ee(s) bool\\'eenne(s):} " << std::endl
        << "\\begin{itemize}" << std::endl;
     for (const std::string& x : inputs_list())
-      os << "\\item $" << latex_String_filter(x) << "$: " << std::endl;
+      os << "\\item $" << latex_escaped(x) << "$: " << std::endl;
     os << "\\end{itemize}" << std::endl << std::endl;
   }
   os << std::endl;
   if (nb_outputs() > 0) {
     os << "\\section{Sortie(s) bool\\'eenne(s):} " << std::endl << "\\begin{itemize}" << std::endl;
     for (const std::string& y : outputs_list())
-      os << "\\item $" << latex_String_filter(y) << "$" << std::endl;
+      os << "\\item $" << latex_escaped(y) << "$" << std::endl;
     os << "\\end{itemize}" << std::endl << std::endl;
   }
   os << "\\section{Registre(s):}" << std::endl;
   if (nb_state_vars() > 0) {
     os << "\\begin{itemize}" << std::endl;
     for (int i = 0; i < nb_state_vars(); ++i)
-      os << "\\item $" << latex_String_filter(nom_state_var(i)) << "$ valeur initiale: $"
+      os << "\\item $" << latex_escaped(nom_state_var(i)) << "$ valeur initiale: $"
          << initial_word(valeur_initiale_state_var(i)) << "$, nouvelle valeur sur front: $"
-         << latex_String_filter(nom_next_state_var(i)) << "$" << std::endl;
+         << latex_escaped(nom_next_state_var(i)) << "$" << std::endl;
     os << "\\end{itemize}" << std::endl;
   }
   os << std::endl;

@@ -1,11 +1,16 @@
 // The VHDL entity and architecture, and the SystemC module, of an
 // automaton clocked by reset and clk.
+#include <iostream>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 #include "automaton/b_automaton.h"
 #include "automaton/b_automaton_writing.h"
+#include "automaton/writer_spelling.h"
+#include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
+#include "utilities/list_helpers.h"
 
 using automaton_writing::joined;
 
@@ -14,6 +19,23 @@ void b_automaton::VHDL_put(std::ostream& os, int use_std_logic, const std::strin
   const std::string array = P + "_node";
   bddpp_manager* m = manager_associe();
   const int n = nb_state_vars();
+  // VHDL names ignore case and have no room for the ones the text uses.
+  writer_spelling::identifiers ids(writer_spelling::kVhdl);
+  for (const std::string& own :
+       {P, P + "_a", "array_" + array, array, std::string("reset"), std::string("clk"), type})
+    ids.add(own);
+  if (use_std_logic != 0) ids.add("ieee");
+  // An output port is only written, in the process; the combinational part
+  // that computes the outputs other equations read sits in a block whose
+  // signals of those names hide the ports.
+  const std::set<std::string> read = automaton_writing::read_outputs(*this);
+  const std::string block = "read_outputs";
+  if (!read.empty()) ids.add(block);
+  for (const std::list<std::string>& names :
+       {inputs_list(), outputs_list(), state_vars_list(), next_state_vars_list(), locals_list()})
+    for (const std::string& name : names)
+      ids.add(name, name);
+  if (!ids.accepted("VHDL_put", std::cerr)) return;
 
   os << "-- VHDL generation from " << P << std::endl << std::endl;
   if (use_std_logic != 0)
@@ -24,20 +46,10 @@ void b_automaton::VHDL_put(std::ostream& os, int use_std_logic, const std::strin
     os << x << ", ";
   // The last port declaration of the clause has no ";" before the ")".
   os << " reset, clk: in " << type << (nb_outputs() > 0 ? ";" : "") << std::endl;
-  // An output that other equations read is a buffer port, assigned with the
-  // combinational part so that its readers see it in the same tick.
-  const std::set<std::string> read = automaton_writing::read_outputs(*this);
-  const std::list<std::string> registered = automaton_writing::outputs_except(*this, read);
-  if (nb_outputs() == 0) {
+  if (nb_outputs() == 0)
     os << "     );" << std::endl;
-  } else {
-    os << "       ";
-    if (!registered.empty()) os << joined(registered, ", ") << ": out " << type;
-    if (!read.empty())
-      os << (registered.empty() ? "" : "; ") << joined({read.begin(), read.end()}, ", ")
-         << ": buffer " << type;
-    os << ");" << std::endl;
-  }
+  else
+    os << "       " << joined(outputs_list(), ", ") << ": out " << type << ");" << std::endl;
   os << "end " << P << ";" << std::endl << std::endl;
 
   os << "architecture " << P << "_a of " << P << " is" << std::endl;
@@ -57,12 +69,67 @@ void b_automaton::VHDL_put(std::ostream& os, int use_std_logic, const std::strin
                      " <= " + (valeur_initiale_state_var(i) == 1 ? "'1'" : "'0'"));
     updates.push_back("  " + nom_state_var(i) + " <= " + nom_next_state_var(i));
   }
-  wood_associee()->Put_vhdl(os, array, inputs_list(), registered, resets, updates);
+  std::ostringstream body;
+  wood_associee()->Put_vhdl(body, array, inputs_list(), outputs_list(), resets, updates);
+  const std::string text = body.str();
+  const std::string combinational = "-- actualisation\n";
+  const size_t split = text.find(combinational);
+  if (read.empty() || split == std::string::npos) {
+    os << text;
+  } else {
+    os << text.substr(0, split + combinational.size());
+    os << block << ": block" << std::endl;
+    for (const std::string& y : read)
+      os << "  signal " << y << " : " << type << ";" << std::endl;
+    os << "begin" << std::endl << text.substr(split + combinational.size());
+    for (const std::string& y : read) {
+      const bdd f = bdd_exp_ident_associe(y);
+      if (bdd_is_set(f))
+        os << "      " << y << " <= " << f.vhdl_node_name(array) << ";" << std::endl;
+    }
+    os << "end block " << block << ";" << std::endl;
+  }
   os << "end " << P << "_a;" << std::endl << std::endl;
 }
 
+namespace {
+
+// The variables that have an equation, in ascending index: the next
+// states, the outputs and the locals that the process computes.
+std::list<std::string> computed_variables(const b_automaton& a) {
+  std::list<std::string> names;
+  const Bddexpressionwood* wood = a.wood_associee();
+  if (wood == nullptr) return names;
+  for (long i = a.nb_state_vars(); i < wood->Nb_bdd_vars(); ++i) {
+    if (wood->Exp_table()[i] != nullptr) names.push_back(a.nom_associe(i));
+  }
+  return names;
+}
+
+}  // namespace
+
 void b_automaton::SYSTEMC_put(std::ostream& src, std::ostream& hdr, int algo,
                               const std::string& P) const {
+  // The ports and the registers are the module's signals; the process
+  // computes every equation into a variable of its own, under the
+  // variable's name (an output's shadows its port), so that each equation
+  // reads what this clock edge computed, then writes the outputs' ports.
+  const std::list<std::string> computed = computed_variables(*this);
+  writer_spelling::identifiers ids(writer_spelling::kCpp);
+  // The module's own names, and those of the library that its text uses.
+  for (const std::string& own : {P, P + "_thread", std::string("reset"), std::string("clk")})
+    ids.add(own);
+  for (const char* library :
+       {"sc_in", "sc_out", "sc_signal", "sensitive", "SC_MODULE", "SC_CTOR", "SC_METHOD"})
+    ids.add(library);
+  for (const std::list<std::string>& names : {inputs_list(), outputs_list(), state_vars_list()})
+    for (const std::string& name : names)
+      ids.add(name, name);
+  const std::list<std::string> outputs = outputs_list();
+  for (const std::string& name : computed)
+    if (!item_in(outputs, name)) ids.add(name, name);
+  if (!ids.accepted("SYSTEMC_put", std::cerr)) return;
+
   hdr << "#ifndef " << P << "_H" << std::endl << "#define " << P << "_H" << std::endl << std::endl;
   hdr << "#include <systemc.h>" << std::endl << std::endl;
   hdr << "SC_MODULE(" << P << ")" << std::endl << "{" << std::endl;
@@ -73,13 +140,9 @@ void b_automaton::SYSTEMC_put(std::ostream& src, std::ostream& hdr, int algo,
   for (const std::string& y : outputs_list())
     hdr << "    sc_out<bool> " << y << ";" << std::endl;
   hdr << std::endl;
-  // The next-state signals are members as well: the equations assign them.
   hdr << "   // Data Members" << std::endl;
-  for (const std::list<std::string>& names :
-       {state_vars_list(), next_state_vars_list(), locals_list()}) {
-    for (const std::string& name : names)
-      hdr << "    sc_signal<bool> " << name << ";" << std::endl;
-  }
+  for (const std::string& name : state_vars_list())
+    hdr << "    sc_signal<bool> " << name << ";" << std::endl;
   hdr << std::endl;
   hdr << "    // Constructor" << std::endl
       << "    SC_CTOR(" << P << ")" << std::endl
@@ -111,11 +174,14 @@ void b_automaton::SYSTEMC_put(std::ostream& src, std::ostream& hdr, int algo,
     src << "    " << nom_state_var(i) << " = "
         << (valeur_initiale_state_var(i) == 1 ? "!false" : "false") << ";" << std::endl;
   src << "  }" << std::endl << "  else if ( clk.event()){ " << std::endl;
+  if (!computed.empty()) src << "    bool " << joined(computed, ", ") << ";" << std::endl;
   if (nb_equ_def() > 0) {
     src << " //internal definitions" << std::endl;
     wood_associee()->Put_systemc(src, algo);
     src << std::endl << std::flush;
   }
+  for (const std::string& y : computed)
+    if (item_in(outputs, y)) src << "    this->" << y << " = " << y << ";" << std::endl;
   for (int i = 0; i < nb_state_vars(); ++i)
     src << "    " << nom_state_var(i) << " = " << nom_next_state_var(i) << ";" << std::endl;
   src << "  }" << std::endl << "};" << std::endl;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fba/FBA.h"
-#include "utilities/String_pieces.h"
+#include "utilities/latex_escape.h"
 #include "utilities/latex_header.h"
 
 namespace {
@@ -27,10 +27,11 @@ const char* latex_type_word(FSM_type_input type) {
 }  // namespace
 
 void FBA::LATEX_put(std::ostream& os, int type) const {
-  // Every name passes the filter, alone or inside an equation.
-  const auto L = [](const std::string& s) { return latex_String_filter(s); };
+  // Every name is escaped, alone or inside an equation.
+  const auto L = [](const std::string& s) { return latex_escaped(s); };
   const auto T = [&](const bdd& f) {
-    return L(manager->Print_sop_to_String(" + ", ".", "\\overline{", "}", f, type));
+    return latex_escaped_names(manager->Print_sop_to_String_pref_suff(
+        " + ", ".", "\\overline{", "}", f, kLatexNameOpen, kLatexNameClose, type));
   };
   const auto x = [&](int i) { return L(state_name(i)); };
 

@@ -4,6 +4,7 @@
 // elaborated; the LaTeX document typeset and turned into a picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "automaton/b_automaton.h"
-#include "automaton/b_automaton_writing.h"
 #include "tests/automaton/blif_test_support.h"
 #include "tests/automaton/writers_test_support.h"
 #include "tests/support/programs.h"
@@ -43,7 +43,29 @@ std::vector<subject> subjects() {
   for (unsigned seed : {1u, 2u, 3u})
     all.push_back({"random " + std::to_string(seed),
                    writers_test::load_text(writers_test::random_blif(6, 4, 4, 14, seed))});
+  // Outputs y and y_out, each read by another equation.
+  all.push_back({"clash", writers_test::load_text(".model clash\n.inputs a b\n.outputs y y_out\n"
+                                                  ".latch n s 0\n.names a s y\n11 1\n"
+                                                  ".names y b y_out\n1- 1\n-1 1\n"
+                                                  ".names y_out s n\n00 1\n.end\n")});
+  // An input named value, the name of what a C# setter is given.
+  all.push_back({"value", writers_test::load_text(".model val\n.inputs value go\n.outputs hold\n"
+                                                  ".latch n s 1\n.names value go s n\n1-- 1\n"
+                                                  "-11 1\n.names s value hold\n11 1\n.end\n")});
   return all;
+}
+
+// Small automata of their own shapes: one latch that toggles, and one
+// without registers whose output reads a local and another output.
+std::unique_ptr<b_automaton> toggle() {
+  return writers_test::load_text(
+      ".model toggle\n.inputs e\n.outputs q\n.latch n t 0\n"
+      ".names t e n\n10 1\n01 1\n.names t q\n1 1\n.end\n");
+}
+std::unique_ptr<b_automaton> gates() {
+  return writers_test::load_text(
+      ".model gates\n.inputs a b c\n.outputs y z\n"
+      ".names a b l\n11 1\n.names l c y\n1- 1\n-1 1\n.names y a z\n10 1\n.end\n");
 }
 
 // The output bits of each line of a run.
@@ -238,35 +260,51 @@ std::string csharp_driver(const b_automaton& a, const std::string& p,
   return c.str();
 }
 
+// Compiles the class of the automaton with its driver and runs it over
+// random inputs against the automaton's own run.
+void check_csharp_class(b_automaton& a) {
+  scratch_dir dir;
+  std::ostringstream cs;
+  a.CSHARP_put(cs, 0, "m");
+  const auto inputs = writers_test::random_inputs(a, kTicks, 13);
+  const std::string source = dir.write("m.cs", cs.str());
+  const std::string driver = dir.write("driver.cs", csharp_driver(a, "m", inputs));
+  const std::string exe = dir / "m.exe";
+  if (!run({"mcs", "-nologo", "-warn:0", "-out:" + exe, source, driver}, dir / "mcs.log", "mcs"))
+    return;
+  EXPECT_EQ(mox_test::run_program({"mono", exe}, dir / "run.out"), 0);
+  EXPECT_EQ(file_text(dir / "run.out"), writers_test::expected_run(a, inputs));
+}
+
 TEST(AutomatonCompiled, CsharpClassTicksLikeTheAutomaton) {
   if (!mox_test::on_path("mcs") || !mox_test::on_path("mono"))
     GTEST_SKIP() << "mcs and mono are not installed";
   for (subject& s : subjects()) {
     SCOPED_TRACE(s.label);
-    scratch_dir dir;
-    std::ostringstream cs;
-    s.automaton->CSHARP_put(cs, 0, "m");
-    const auto inputs = writers_test::random_inputs(*s.automaton, kTicks, 13);
-    const std::string source = dir.write("m.cs", cs.str());
-    const std::string driver = dir.write("driver.cs", csharp_driver(*s.automaton, "m", inputs));
-    const std::string exe = dir / "m.exe";
-    if (!run({"mcs", "-nologo", "-warn:0", "-out:" + exe, source, driver}, dir / "mcs.log", "mcs"))
-      continue;
-    EXPECT_EQ(mox_test::run_program({"mono", exe}, dir / "run.out"), 0);
-    EXPECT_EQ(file_text(dir / "run.out"), writers_test::expected_run(*s.automaton, inputs));
+    check_csharp_class(*s.automaton);
   }
+}
+
+// Inputs and outputs named as C# keywords are fields written "@" + name.
+TEST(AutomatonCompiled, CsharpClassWithKeywordNamesTicksLikeTheAutomaton) {
+  if (!mox_test::on_path("mcs") || !mox_test::on_path("mono"))
+    GTEST_SKIP() << "mcs and mono are not installed";
+  const auto a = writers_test::load_text(
+      ".model kw\n.inputs int value\n.outputs class bool\n.latch n string 0\n"
+      ".names int string n\n10 1\n01 1\n.names n value class\n11 1\n"
+      ".names class int bool\n0- 1\n-1 1\n.end\n");
+  check_csharp_class(*a);
 }
 
 // ---------------------------------------------------------------- VHDL
 
 // A test bench that resets the entity, then per tick sets the inputs, gives
-// a rising and a falling clock edge and prints the outputs: an output that
-// other equations read follows the combinational part and is sampled before
-// the falling edge, the others are taken at the falling edge.
+// a rising and a falling clock edge and prints every output 1 ns after the
+// falling edge. Before tick reset_tick it holds reset through a clock
+// period and prints the outputs then.
 std::string vhdl_bench(const b_automaton& a, const std::string& p,
-                       const std::vector<std::string>& inputs) {
+                       const std::vector<std::string>& inputs, size_t reset_tick) {
   const int ni = a.nb_inputs(), no = a.nb_outputs();
-  const std::set<std::string> read = automaton_writing::read_outputs(a);
   std::ostringstream v;
   v << "use std.textio.all;\nentity bench is\nend bench;\narchitecture run of bench is\n";
   v << "  signal reset, clk : bit := '0';\n";
@@ -283,25 +321,24 @@ std::string vhdl_bench(const b_automaton& a, const std::string& p,
     v << ", " << a.nom_output(o) << " => " << a.nom_output(o);
   v << ");\n  process\n    variable tb_l : line;\n    variable tb_o : string(1 to " << no + 1
     << ");\n  begin\n";
+  std::string sample;
+  for (int o = 0; o < no; ++o)
+    sample += "      if " + a.nom_output(o) + " = '1' then tb_o(" + std::to_string(o + 1) +
+              ") := '1'; else tb_o(" + std::to_string(o + 1) + ") := '0'; end if;\n";
+  sample +=
+      "      write(tb_l, tb_o(1 to " + std::to_string(no) + "));\n      writeline(output, tb_l);\n";
   v << "    reset <= '0';\n    wait for 1 ns;\n    reset <= '1';\n    wait for 1 ns;\n";
   v << "    for tb_t in 0 to " << inputs.size() - 1 << " loop\n";
+  v << "      if tb_t = " << reset_tick << " then\n"
+    << "      reset <= '0';\n      wait for 1 ns;\n      clk <= '1';\n      wait for 1 ns;\n"
+    << "      clk <= '0';\n      wait for 1 ns;\n"
+    << sample << "      reset <= '1';\n      wait for 1 ns;\n      end if;\n";
   for (int i = 0; i < ni; ++i)
     v << "      if tb_w(tb_t * " << ni << " + " << i + 1 << ") = '1' then " << a.nom_input(i)
       << " <= '1'; else " << a.nom_input(i) << " <= '0'; end if;\n";
   v << "      wait for 1 ns;\n      clk <= '1';\n      wait for 1 ns;\n";
-  const auto sample = [&](bool buffered) {
-    for (int o = 0; o < no; ++o) {
-      if ((read.count(a.nom_output(o)) != 0) != buffered) continue;
-      v << "      if " << a.nom_output(o) << " = '1' then tb_o(" << o + 1 << ") := '1'; else tb_o("
-        << o + 1 << ") := '0'; end if;\n";
-    }
-  };
-  sample(true);
-  v << "      clk <= '0';\n      wait for 1 ns;\n";
-  sample(false);
-  v << "      write(tb_l, tb_o(1 to " << no
-    << "));\n      writeline(output, tb_l);\n    end loop;\n";
-  v << "    wait;\n  end process;\nend run;\n";
+  v << "      clk <= '0';\n      wait for 1 ns;\n" << sample;
+  v << "    end loop;\n    wait;\n  end process;\nend run;\n";
   return v.str();
 }
 
@@ -317,22 +354,46 @@ std::string run_vhdl(const std::string& entity, const std::string& bench, const 
   return file_text(dir / "run.out");
 }
 
+// A standard circuit with names VHDL accepts: every "_" becomes "_u", so no
+// name ends with "_" or holds "__".
+std::unique_ptr<b_automaton> vhdl_named(const char* name) {
+  std::string text = file_text(blif_test::data_path(name));
+  for (size_t at = text.find('_'); at != std::string::npos; at = text.find('_', at + 2))
+    text.insert(at + 1, "u");
+  return writers_test::load_text(text);
+}
+
+// The entity of each automaton, run by the bench: every output, sampled
+// at one instant after each falling edge and while reset holds, is the
+// automaton's tick (0 during reset, then the run starts again).
 TEST(AutomatonCompiled, VhdlEntityTicksLikeTheAutomaton) {
   if (!mox_test::on_path("ghdl")) GTEST_SKIP() << "ghdl is not installed";
-  for (subject& s : subjects()) {
-    // VHDL refuses a name that ends with "_".
-    if (s.label == "s27.blif") continue;
+  std::vector<subject> all = subjects();
+  all.erase(std::remove_if(all.begin(), all.end(),
+                           [](const subject& s) { return s.label == "s27.blif"; }),
+            all.end());
+  for (const char* name : {"s27.blif", "s298.blif"})
+    all.push_back({std::string(name) + " renamed", vhdl_named(name)});
+  all.push_back({"toggle", toggle()});
+  all.push_back({"gates", gates()});
+  constexpr size_t kVhdlTicks = 40, kResetTick = 25;
+  for (subject& s : all) {
     SCOPED_TRACE(s.label);
+    const b_automaton& a = *s.automaton;
     scratch_dir dir;
     std::ostringstream entity;
-    s.automaton->VHDL_put(entity, 0, "m");
-    const auto inputs = writers_test::random_inputs(*s.automaton, 40, 17);
-    EXPECT_EQ(run_vhdl(entity.str(), vhdl_bench(*s.automaton, "m", inputs), dir),
-              outputs_only(writers_test::expected_run(*s.automaton, inputs)));
+    a.VHDL_put(entity, 0, "m");
+    const auto inputs = writers_test::random_inputs(a, kVhdlTicks, 17);
+    const std::vector<std::string> before(inputs.begin(), inputs.begin() + kResetTick),
+        after(inputs.begin() + kResetTick, inputs.end());
+    EXPECT_EQ(run_vhdl(entity.str(), vhdl_bench(a, "m", inputs, kResetTick), dir),
+              outputs_only(writers_test::expected_run(*s.automaton, before)) +
+                  std::string(static_cast<size_t>(a.nb_outputs()), '0') + "\n" +
+                  outputs_only(writers_test::expected_run(*s.automaton, after)));
     // The std_logic form is analysed only.
     scratch_dir std_logic_dir;
     std::ostringstream std_logic;
-    s.automaton->VHDL_put(std_logic, 1, "m");
+    a.VHDL_put(std_logic, 1, "m");
     run_vhdl(std_logic.str(), "", std_logic_dir);
   }
 }
@@ -350,38 +411,98 @@ TEST(AutomatonCompiled, VhdlWithoutInputsOrOutputsIsAnalysed) {
 
 // ---------------------------------------------------------------- SystemC
 
-TEST(AutomatonCompiled, SystemcModuleCompilesAndElaborates) {
+// One sc_main that drives every module from the same clock: reset, then per
+// tick the inputs, a rising and a falling edge; after the rising edge's
+// deltas it writes each module's registers and outputs, one run after the
+// other, into the file.
+std::string systemc_driver(const std::vector<const b_automaton*>& automata,
+                           const std::vector<std::vector<std::string>>& inputs,
+                           const std::string& out) {
+  std::ostringstream c;
+  for (size_t k = 0; k < automata.size(); ++k)
+    c << "#include \"m" << k << ".cpp\"\n";
+  c << "#include <fstream>\n#include <string>\nint sc_main(int, char*[]) {\n"
+    << "  sc_signal<bool> clk, reset;\n";
+  for (size_t k = 0; k < automata.size(); ++k) {
+    const b_automaton& a = *automata[k];
+    const std::string d = "d" + std::to_string(k);
+    c << "  m" << k << " " << d << "(\"" << d << "\");\n  " << d << ".clk(clk);\n  " << d
+      << ".reset(reset);\n";
+    for (int i = 0; i < a.nb_inputs(); ++i)
+      c << "  sc_signal<bool> " << d << "x" << i << ";\n  " << d << "." << a.nom_input(i) << "("
+        << d << "x" << i << ");\n";
+    for (int o = 0; o < a.nb_outputs(); ++o)
+      c << "  sc_signal<bool> " << d << "y" << o << ";\n  " << d << "." << a.nom_output(o) << "("
+        << d << "y" << o << ");\n";
+    c << "  const char* " << d << "w = \"" << writers_test::joined_inputs(inputs[k]) << "\";\n"
+      << "  std::string " << d << "r;\n";
+  }
+  c << "  reset = true;\n  sc_start(1, SC_NS);\n  reset = false;\n  sc_start(1, SC_NS);\n";
+  c << "  for (int t = 0; t < " << inputs[0].size() << "; ++t) {\n";
+  for (size_t k = 0; k < automata.size(); ++k) {
+    const std::string d = "d" + std::to_string(k);
+    for (int i = 0; i < automata[k]->nb_inputs(); ++i)
+      c << "    " << d << "x" << i << " = " << d << "w[t * " << automata[k]->nb_inputs() << " + "
+        << i << "] == '1';\n";
+  }
+  c << "    sc_start(1, SC_NS);\n    clk = true;\n    sc_start(1, SC_NS);\n";
+  for (size_t k = 0; k < automata.size(); ++k) {
+    const b_automaton& a = *automata[k];
+    const std::string d = "d" + std::to_string(k);
+    for (int i = 0; i < a.nb_state_vars(); ++i)
+      c << "    " << d << "r += " << d << "." << a.nom_state_var(i) << ".read() ? '1' : '0';\n";
+    c << "    " << d << "r += ' ';\n";
+    for (int o = 0; o < a.nb_outputs(); ++o)
+      c << "    " << d << "r += " << d << "y" << o << ".read() ? '1' : '0';\n";
+    c << "    " << d << "r += '\\n';\n";
+  }
+  c << "    clk = false;\n    sc_start(1, SC_NS);\n  }\n";
+  c << "  std::ofstream out(\"" << out << "\");\n";
+  for (size_t k = 0; k < automata.size(); ++k)
+    c << "  out << \"module " << k << "\\n\" << d" << k << "r;\n";
+  c << "  return 0;\n}\n";
+  return c.str();
+}
+
+// The modules of a one-latch automaton, one without registers, the door, a
+// random automaton whose outputs feed gates and latches, and s27, s298 and
+// s1196, compiled together once and run clock by clock.
+TEST(AutomatonCompiled, SystemcModuleTicksLikeTheAutomaton) {
   if (!mox_test::on_path("g++") || !std::filesystem::exists("/usr/include/systemc.h"))
     GTEST_SKIP() << "g++ or libsystemc-dev is not installed";
-  for (subject& s : subjects()) {
-    // Each build takes seconds: three kinds of automata are enough.
-    if (s.label != "door" && s.label != "s27.blif" && s.label != "random 1") continue;
-    SCOPED_TRACE(s.label);
-    const b_automaton& a = *s.automaton;
-    scratch_dir dir;
+  std::vector<std::unique_ptr<b_automaton>> owned;
+  owned.push_back(toggle());
+  owned.push_back(gates());
+  owned.push_back(writers_test::door());
+  owned.push_back(writers_test::load_text(writers_test::random_blif(6, 4, 4, 14, 1)));
+  for (const char* name : {"s27.blif", "s298.blif", "s1196.blif"})
+    owned.push_back(writers_test::load_file(blif_test::data_path(name)));
+  scratch_dir dir;
+  std::vector<const b_automaton*> automata;
+  std::vector<std::vector<std::string>> inputs;
+  std::string expected;
+  for (size_t k = 0; k < owned.size(); ++k) {
+    ASSERT_TRUE(owned[k]);
+    const b_automaton& a = *owned[k];
+    const std::string p = "m" + std::to_string(k);
     std::ostringstream source, header;
-    a.SYSTEMC_put(source, header, 1, "m");
-    dir.write("m.h", header.str());
-    const std::string module = dir.write("m.cpp", source.str());
-    // A main that binds every port and runs a few clock periods.
-    std::ostringstream main;
-    main << "#include \"m.h\"\nint sc_main(int, char*[]) {\n"
-         << "  sc_clock clk(\"clk\", 10, SC_NS);\n  sc_signal<bool> reset;\n  m dut(\"dut\");\n"
-         << "  dut.clk(clk);\n  dut.reset(reset);\n";
-    for (int i = 0; i < a.nb_inputs(); ++i)
-      main << "  sc_signal<bool> x" << i << ";\n  dut." << a.nom_input(i) << "(x" << i << ");\n";
-    for (int o = 0; o < a.nb_outputs(); ++o)
-      main << "  sc_signal<bool> y" << o << ";\n  dut." << a.nom_output(o) << "(y" << o << ");\n";
-    main << "  reset = true;\n  sc_start(20, SC_NS);\n  reset = false;\n"
-         << "  sc_start(100, SC_NS);\n  return 0;\n}\n";
-    const std::string driver = dir.write("main.cpp", main.str());
-    const std::string exe = dir / "module";
-    if (!run({"g++", "-Wall", "-Wno-parentheses", "-Wno-deprecated-declarations", "-I", dir.path(),
-              module, driver, "-lsystemc", "-o", exe},
-             dir / "g++.log", "g++ with SystemC"))
-      continue;
-    run({exe}, dir / "run.out", "the SystemC module");
+    a.SYSTEMC_put(source, header, 1, p);
+    dir.write(p + ".h", header.str());
+    dir.write(p + ".cpp", source.str());
+    automata.push_back(&a);
+    inputs.push_back(writers_test::random_inputs(a, kTicks, 19 + static_cast<unsigned>(k)));
+    expected +=
+        "module " + std::to_string(k) + "\n" + writers_test::expected_run(*owned[k], inputs.back());
   }
+  const std::string driver =
+      dir.write("main.cpp", systemc_driver(automata, inputs, dir / "run.out"));
+  const std::string exe = dir / "modules";
+  ASSERT_TRUE(
+      run({"g++", "-O0", "-Wall", "-Werror", "-Wno-parentheses", "-Wno-deprecated-declarations",
+           "-Wno-unused-but-set-variable", "-I", dir.path(), driver, "-lsystemc", "-o", exe},
+          dir / "g++.log", "g++ with SystemC"));
+  ASSERT_TRUE(run({exe}, dir / "run.log", "the SystemC modules"));
+  EXPECT_EQ(file_text(dir / "run.out"), expected);
 }
 
 // ---------------------------------------------------------------- LaTeX
@@ -395,11 +516,15 @@ TEST(AutomatonCompiled, LatexDocumentIsTypesetAndPictured) {
   documents.push_back({"door", writers_test::door()});
   documents.push_back(
       {"bare", writers_test::load_text(".model bare\n.inputs in_a\n.outputs out_b\n.end\n")});
+  // And the door under a name holding every character LaTeX treats
+  // specially.
+  documents.push_back({"specials", writers_test::door()});
   for (subject& s : documents) {
     SCOPED_TRACE(s.label);
     scratch_dir dir;
     std::ostringstream tex;
-    s.automaton->LATEX_put(tex, 1, "module_" + s.label);
+    s.automaton->LATEX_put(tex, 1,
+                           s.label == "specials" ? "a_b%c#d&e$f{g}h~i^j\\k" : "module_" + s.label);
     const std::string path = dir.write(s.label + ".tex", tex.str());
     if (!run({"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "-output-directory",
               dir.path(), path},

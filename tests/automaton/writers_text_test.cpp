@@ -541,7 +541,7 @@ TEST(AutomatonVhdl, DoorEntity) {
 
 entity door is
   port(go, stop,  reset, clk: in bit;
-       ring: out bit; lamp_on: buffer bit);
+       lamp_on, ring: out bit);
 end door;
 
 architecture door_a of door is
@@ -558,6 +558,7 @@ begin
 process (reset,clk)
 begin
   if (reset = '0') then 
+    lamp_on <= '0';
     ring <= '0';
       busy <= '0';
       idle <= '1';
@@ -567,6 +568,7 @@ begin
       door_node(6) <= go;
       door_node(7) <= stop;
   elsif ( clk'event and clk='0') then 
+      lamp_on <= door_node(14);
       ring <= door_node(2);
       busy <= n_busy;
       idle <= n_idle;
@@ -574,9 +576,12 @@ begin
 end process;
 
 -- actualisation
+read_outputs: block
+  signal lamp_on : bit;
+begin
       door_node(1) <= '1';
       door_node(14) <= (idle and door_node(6)) or (not idle and not door_node(1));
-      lamp_on <= door_node(14);
+      -- final output evaluation of lamp_on in process
       door_node(2) <= busy;
       -- final output evaluation of ring in process
       door_node(13) <= (busy and door_node(7)) or (not busy and not door_node(6));
@@ -585,6 +590,8 @@ end process;
       door_node(8) <= lamp_on;
       door_node(15) <= (busy and door_node(1)) or (not busy and door_node(8));
       n_idle <= not door_node(15);
+      lamp_on <= door_node(14);
+end block read_outputs;
 end door_a;
 
 )txt");
@@ -609,6 +616,7 @@ void door::door_thread()
     idle = !false;
   }
   else if ( clk.event()){ 
+    bool n_busy, n_idle, lamp_on, ring, t;
  //internal definitions
     lamp_on = idle && go;
     ring = busy;
@@ -616,6 +624,8 @@ void door::door_thread()
     n_busy = t;
     n_idle = ! busy && ! lamp_on;
 
+    this->lamp_on = lamp_on;
+    this->ring = ring;
     busy = n_busy;
     idle = n_idle;
   }
@@ -639,9 +649,6 @@ SC_MODULE(door)
    // Data Members
     sc_signal<bool> busy;
     sc_signal<bool> idle;
-    sc_signal<bool> n_busy;
-    sc_signal<bool> n_idle;
-    sc_signal<bool> t;
 
     // Constructor
     SC_CTOR(door)
@@ -1082,9 +1089,11 @@ void k::k_thread()
 
   }
   else if ( clk.event()){ 
+    bool z;
  //internal definitions
     z = 1;
 
+    this->z = z;
   }
 };
 )txt");

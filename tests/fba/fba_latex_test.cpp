@@ -154,6 +154,31 @@ TEST(FbaLatex, NamesAndTypes) {
     EXPECT_NE(text.find(line), std::string::npos) << line << text;
 }
 
+// An automaton whose names hold every character LaTeX treats specially.
+std::unique_ptr<FBA> specials() {
+  auto a = std::make_unique<FBA>(
+      "a%b#c", std::set<int>{0},
+      std::list<FSM_input>{FSM_input(FSM_bool, "g#o"), FSM_input(FSM_pure, "b&c{d}")},
+      std::list<std::string>{"r$ng", "p~q^r\\s"}, std::list<std::string>{"t%u", "v_w"});
+  a->add_evolution({0}, {1}, {0}, {0}, {1});
+  a->add_evolution({1}, {0, 1}, {1}, {1}, {});
+  return a;
+}
+
+// Every special character is escaped, in names alone and inside sums of
+// products, whose own words stay.
+TEST(FbaLatex, SpecialCharactersAreEscaped) {
+  const std::string text = latex_text(*specials());
+  for (const char* line :
+       {"{\\huge Automate: a\\%b\\#c}\n", "\\item $g\\#o$: bool\n", "\\item $b\\&c\\{d\\}$: -\n",
+        "\\item $r\\$ng$: bool\n",
+        "\\item $p\\mbox{\\textasciitilde}q\\mbox{\\textasciicircum}r\\mbox{\\textbackslash}s$: "
+        "bool\n",
+        "\\item $Xt\\%u_0^+ = Xt\\%u.\\overline{Xv\\_w}.g\\#o.\\overline{b\\&c\\{d\\}}$\n",
+        "\\item $r\\$ng= Xt\\%u.\\overline{Xv\\_w}.g\\#o.\\overline{b\\&c\\{d\\}}$\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << text;
+}
+
 // No section is left with an empty list.
 TEST(FbaLatex, NoEmptyList) {
   const std::string bare = latex_text(FBA("bare", {}, {}, {}, {}));
@@ -169,6 +194,7 @@ TEST(FbaLatex, PdflatexCompilesEveryDocument) {
   if (!mox_test::on_path("pdflatex")) GTEST_SKIP() << "pdflatex is not installed";
   std::vector<std::unique_ptr<FBA>> automata = fba_test::assorted();
   automata.push_back(underscores());
+  automata.push_back(specials());
   for (const auto& a : automata) {
     mox_test::scratch_dir dir;
     const std::string tex = dir.write("doc.tex", latex_text(*a, 1));

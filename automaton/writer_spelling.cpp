@@ -1,0 +1,230 @@
+#include "automaton/writer_spelling.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+
+namespace writer_spelling {
+
+namespace {
+
+bool letter(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool digit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// Letters, digits and underscores, not starting with a digit.
+bool c_like(const std::string& s) {
+  if (s.empty() || digit(s[0])) return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return letter(c) || digit(c) || c == '_'; });
+}
+
+const std::set<std::string> kCKeywords = {"_Alignas",
+                                          "_Alignof",
+                                          "_Atomic",
+                                          "_Bool",
+                                          "_Complex",
+                                          "_Generic",
+                                          "_Imaginary",
+                                          "_Noreturn",
+                                          "_Static_assert",
+                                          "_Thread_local",
+                                          "alignas",
+                                          "alignof",
+                                          "and",
+                                          "and_eq",
+                                          "asm",
+                                          "auto",
+                                          "bitand",
+                                          "bitor",
+                                          "bool",
+                                          "break",
+                                          "case",
+                                          "catch",
+                                          "char",
+                                          "char8_t",
+                                          "char16_t",
+                                          "char32_t",
+                                          "class",
+                                          "compl",
+                                          "concept",
+                                          "const",
+                                          "const_cast",
+                                          "consteval",
+                                          "constexpr",
+                                          "constinit",
+                                          "continue",
+                                          "co_await",
+                                          "co_return",
+                                          "co_yield",
+                                          "decltype",
+                                          "default",
+                                          "delete",
+                                          "do",
+                                          "double",
+                                          "dynamic_cast",
+                                          "else",
+                                          "enum",
+                                          "explicit",
+                                          "export",
+                                          "extern",
+                                          "false",
+                                          "float",
+                                          "for",
+                                          "friend",
+                                          "goto",
+                                          "if",
+                                          "inline",
+                                          "int",
+                                          "long",
+                                          "mutable",
+                                          "namespace",
+                                          "new",
+                                          "noexcept",
+                                          "not",
+                                          "not_eq",
+                                          "nullptr",
+                                          "operator",
+                                          "or",
+                                          "or_eq",
+                                          "private",
+                                          "protected",
+                                          "public",
+                                          "register",
+                                          "reinterpret_cast",
+                                          "requires",
+                                          "restrict",
+                                          "return",
+                                          "short",
+                                          "signed",
+                                          "sizeof",
+                                          "static",
+                                          "static_assert",
+                                          "static_cast",
+                                          "struct",
+                                          "switch",
+                                          "template",
+                                          "this",
+                                          "thread_local",
+                                          "throw",
+                                          "true",
+                                          "try",
+                                          "typedef",
+                                          "typeid",
+                                          "typename",
+                                          "union",
+                                          "unsigned",
+                                          "using",
+                                          "virtual",
+                                          "void",
+                                          "volatile",
+                                          "wchar_t",
+                                          "while",
+                                          "xor",
+                                          "xor_eq"};
+
+const std::set<std::string> kCsharpKeywords = {
+    "abstract", "as",         "base",    "bool",     "break",     "byte",     "case",
+    "catch",    "char",       "checked", "class",    "const",     "continue", "decimal",
+    "default",  "delegate",   "do",      "double",   "else",      "enum",     "event",
+    "explicit", "extern",     "false",   "finally",  "fixed",     "float",    "for",
+    "foreach",  "goto",       "if",      "implicit", "in",        "int",      "interface",
+    "internal", "is",         "lock",    "long",     "namespace", "new",      "null",
+    "object",   "operator",   "out",     "override", "params",    "private",  "protected",
+    "public",   "readonly",   "ref",     "return",   "sbyte",     "sealed",   "short",
+    "sizeof",   "stackalloc", "static",  "string",   "struct",    "switch",   "this",
+    "throw",    "true",       "try",     "typeof",   "uint",      "ulong",    "unchecked",
+    "unsafe",   "ushort",     "using",   "virtual",  "void",      "volatile", "while"};
+
+const std::set<std::string> kVhdlReserved = {
+    "abs",          "access",     "after",      "alias",     "all",       "and",
+    "architecture", "array",      "assert",     "attribute", "begin",     "block",
+    "body",         "buffer",     "bus",        "case",      "component", "configuration",
+    "constant",     "disconnect", "downto",     "else",      "elsif",     "end",
+    "entity",       "exit",       "file",       "for",       "function",  "generate",
+    "generic",      "group",      "guarded",    "if",        "impure",    "in",
+    "inertial",     "inout",      "is",         "label",     "library",   "linkage",
+    "literal",      "loop",       "map",        "mod",       "nand",      "new",
+    "next",         "nor",        "not",        "null",      "of",        "on",
+    "open",         "or",         "others",     "out",       "package",   "port",
+    "postponed",    "procedure",  "process",    "pure",      "range",     "record",
+    "register",     "reject",     "rem",        "report",    "return",    "rol",
+    "ror",          "select",     "severity",   "signal",    "shared",    "sla",
+    "sll",          "sra",        "srl",        "subtype",   "then",      "to",
+    "transport",    "type",       "unaffected", "units",     "until",     "use",
+    "variable",     "wait",       "when",       "while",     "with",      "xnor",
+    "xor"};
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  });
+  return s;
+}
+
+bool c_accepts(const std::string& s) {
+  return c_like(s) && kCKeywords.count(s) == 0;
+}
+
+bool csharp_accepts(const std::string& s) {
+  if (!s.empty() && s[0] == '@') return csharp_keyword(s.substr(1));
+  return c_like(s) && !csharp_keyword(s);
+}
+
+// A letter first, no "__", no "_" at the end, not a reserved word.
+bool vhdl_accepts(const std::string& s) {
+  return c_like(s) && letter(s[0]) && s.find("__") == std::string::npos && s.back() != '_' &&
+         kVhdlReserved.count(lower(s)) == 0;
+}
+
+std::string described(const identifier& id) {
+  return id.signal.empty() ? "the generated name \"" + id.spelling + "\""
+                           : "signal \"" + id.signal + "\"";
+}
+
+}  // namespace
+
+const language kC{"C", c_accepts, true};
+const language kCpp{"C++", c_accepts, true};
+const language kCsharp{"C#", csharp_accepts, true};
+const language kVhdl{"VHDL", vhdl_accepts, false};
+
+bool csharp_keyword(const std::string& word) {
+  return kCsharpKeywords.count(word) != 0;
+}
+
+void identifiers::add(const std::string& spelling, const std::string& signal) {
+  all.push_back({spelling, signal});
+  keys.insert(key(spelling));
+}
+
+std::string identifiers::key(const std::string& spelling) const {
+  return target.case_sensitive ? spelling : lower(spelling);
+}
+
+bool identifiers::taken(const std::string& spelling) const {
+  return keys.count(key(spelling)) != 0;
+}
+
+bool identifiers::accepted(const std::string& writer, std::ostream& err) const {
+  std::map<std::string, const identifier*> seen;
+  for (const identifier& id : all) {
+    if (!target.accepts(id.spelling)) {
+      err << writer << ": " << described(id) << " cannot be spelled \"" << id.spelling << "\" in "
+          << target.name << std::endl;
+      return false;
+    }
+    const auto [place, first] = seen.emplace(key(id.spelling), &id);
+    if (!first) {
+      err << writer << ": " << described(id) << " meets " << described(*place->second) << " as \""
+          << id.spelling << "\" in " << target.name << std::endl;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace writer_spelling

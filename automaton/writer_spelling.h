@@ -1,0 +1,59 @@
+// The identifiers a generated text declares, checked against the target
+// language before anything is written: each must be spelled as the
+// language allows and meet no other identifier of the text.
+#ifndef MOX_AUTOMATON_WRITER_SPELLING_H
+#define MOX_AUTOMATON_WRITER_SPELLING_H
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace writer_spelling {
+
+// A target language: its name in messages, the identifiers it accepts and
+// whether it tells upper from lower case.
+struct language {
+  const char* name;
+  bool (*accepts)(const std::string& identifier);
+  bool case_sensitive;
+};
+
+extern const language kC;       // C, also the Arduino sketch (C++)
+extern const language kCpp;     // SystemC (C++)
+extern const language kCsharp;  // "@" before a keyword makes it a name
+extern const language kVhdl;    // VHDL-93, without extended identifiers
+
+// Whether the word is a C# keyword (spelled "@" + word as a name).
+bool csharp_keyword(const std::string& word);
+
+// One identifier of a text: the signal of the automaton it stands for, or
+// an empty signal for the text's own names (functions, arrays, ports).
+struct identifier {
+  std::string spelling;
+  std::string signal;
+};
+
+class identifiers {
+ public:
+  explicit identifiers(const language& l) : target(l) {}
+  void add(const std::string& spelling, const std::string& signal = "");
+  // Whether an identifier of the text is spelled so (as the language
+  // compares names).
+  bool taken(const std::string& spelling) const;
+  // Answers true when every identifier is accepted and none meets another;
+  // otherwise writes on err, after "writer: ", why the first refused one is
+  // refused, naming its signal, and answers false.
+  bool accepted(const std::string& writer, std::ostream& err) const;
+
+ private:
+  std::string key(const std::string& spelling) const;
+  const language& target;
+  std::vector<identifier> all;
+  // The keys of all, kept with it by add.
+  std::set<std::string> keys;
+};
+
+}  // namespace writer_spelling
+
+#endif
