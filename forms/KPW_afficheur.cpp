@@ -91,7 +91,7 @@ void KPW_afficheur::activation(const std::string* lines, int line_count, const s
     text_filter = std::make_unique<KPW_afficheur_filtre_texte>(lines, line_count);
     visu_page();
     fl_set_object_Slabel(title_text, title, kTitleLength);
-    fl_show_form(form, FL_PLACE_MOUSE, FL_TRANSIENT, "");
+    fl_show_form_above(form, "");
     // A close through the window manager hides the window: it counts as
     // the cancel button.
     for (;;) {

@@ -6,6 +6,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 #include <sys/stat.h>
@@ -19,8 +20,10 @@
 
 #include "forms/KPW_afficheur.h"
 #include "forms/KPW_afficheur_filtre_impression.h"
+#include "tests/forms/real_pointer.h"
 #include "tests/support/gui_driver.h"
 #include "tests/support/pixels.h"
+#include "tests/support/programs.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/test_files.h"
 #include "tests/support/widget_tree.h"
@@ -331,6 +334,42 @@ TEST_F(Viewer, ClosingTheWindowCountsAsCancel) {
   EXPECT_FALSE(script.timed_out());
   EXPECT_TRUE(parent.active());
   EXPECT_FALSE(viewer.mon_form()->shown());
+}
+
+// The viewer is not modal: while it is shown, a real click reaches a button
+// of another window of the program; it stays above the program's windows.
+TEST_F(Viewer, TheViewerIsNotModalAndStaysAbove) {
+  ASSERT_TRUE(on_path("xdotool"));
+  test_viewer viewer(&parent, 1);
+  Fl_Window other(120, 60, "other");
+  Fl_Button button(10, 10, 100, 40, "elsewhere");
+  other.end();
+  int clicks = 0;
+  button.callback([](Fl_Widget*, void* count) { ++*static_cast<int*>(count); }, &clicks);
+  const std::vector<std::string> lines = three_lines();
+  bool modal = true, above = false;
+  GuiScript script(10.0);
+  script.then("viewer up", viewer_up(viewer))
+      .then("look", act([&] {
+              modal = viewer.mon_form()->modal();
+              above = viewer.mon_form()->non_modal();
+              other.show();
+            }))
+      .then("other up", wait_until([&] {
+              return show_and_wait(other) && place_window(*viewer.mon_form(), 0, 0) &&
+                     place_window(other, 500, 400);
+            }))
+      .then("click elsewhere", click_on(button))
+      .then("clicked", wait_until([&] { return clicks == 1; }))
+      .then("cancel", click_on(*widget_at(viewer, 40, 430)));
+  script.start();
+  viewer.activation(lines.data(), 3, "not modal", "");
+  EXPECT_TRUE(script.finished());
+  EXPECT_FALSE(modal);
+  EXPECT_TRUE(above);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(viewer.mon_form()->shown());
+  EXPECT_TRUE(parent.active());
 }
 
 // The PDF the print filter writes for `lines`, `outputs` times in a row
