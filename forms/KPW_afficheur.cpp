@@ -35,16 +35,20 @@ Fl_Widget* add_button(int x, int y, int w, int h, const char* label) {
 }
 
 // Adds text to the browser one line per line of text, a line longer than
-// kBrowserLineLength in pieces of that length.
+// kBrowserLineLength in pieces of that length. Every piece of a text line
+// starts with the line's format prefix, so that none of its characters is
+// read as a format of the browser.
 void fill_browser(Fl_Browser& browser, const std::string& text) {
+  const std::string prefix = KPW_afficheur_filtre_affichage::screen_prefix;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(start, end - start);
     if (line.empty()) browser.add("");
+    const std::string continued = line.compare(0, prefix.size(), prefix) == 0 ? prefix : "";
     for (size_t piece = 0; piece < line.size(); piece += kBrowserLineLength)
-      browser.add(line.substr(piece, kBrowserLineLength).c_str());
+      browser.add(((piece > 0 ? continued : "") + line.substr(piece, kBrowserLineLength)).c_str());
     start = end + 1;
   }
 }

@@ -280,10 +280,15 @@ TEST_F(Viewer, NothingToShowReactivatesTheParentAtOnce) {
   EXPECT_FALSE(viewer.mon_form()->shown());
 }
 
+// A screen line is cut every 161 characters, and every piece starts with
+// the line's format prefix: a piece starting with "@b", "@@" or "@-" shows
+// those characters as they are instead of reading them as formats.
 TEST_F(Viewer, ALongTitleAndLongScreenLinesAreCut) {
   test_viewer viewer(&parent, 1);
   const std::string title(100, 't');
-  const std::vector<std::string> lines = {"#C 300 ", std::string(193, 'w')};
+  const std::string text =
+      std::string(154, 'w') + "@b" + std::string(159, 'x') + "@@" + std::string(159, 'y') + "@-z";
+  const std::vector<std::string> lines = {"#C 500 ", std::string(193, 'w'), text};
   std::string shown_title;
   Shown shown;
   GuiScript script;
@@ -292,13 +297,16 @@ TEST_F(Viewer, ALongTitleAndLongScreenLinesAreCut) {
       .then("lines", take(viewer, shown))
       .then("cancel", press("CANCEL"));
   script.start();
-  viewer.activation(lines.data(), 2, title, "");
+  viewer.activation(lines.data(), 3, title, "");
   ASSERT_TRUE(script.finished());
   EXPECT_EQ(shown_title, std::string(81, 't'));
-  const std::string screen_line = "@f@S12 " + std::string(193, 'w');
+  const std::string prefix = "@f@S12 ";
+  const std::string first = prefix + std::string(193, 'w');
+  const std::string second = prefix + text;
   EXPECT_EQ(shown.lines,
-            (std::vector<std::string>{"", screen_line.substr(0, 161), screen_line.substr(161)}));
-  EXPECT_EQ(shown.lines[2].size(), 39u);
+            (std::vector<std::string>{"", first.substr(0, 161), prefix + first.substr(161),
+                                      second.substr(0, 161), prefix + "@b" + std::string(159, 'x'),
+                                      prefix + "@@" + std::string(159, 'y'), prefix + "@-z"}));
 }
 
 TEST_F(Viewer, AListIsShownFromACopyThatGoesWithItsFilters) {
