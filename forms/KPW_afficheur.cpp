@@ -6,6 +6,7 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 #include <FL/forms.H>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -51,6 +52,14 @@ void fill_browser(Fl_Browser& browser, const std::string& text) {
       browser.add(((piece > 0 ? continued : "") + line.substr(piece, kBrowserLineLength)).c_str());
     start = end + 1;
   }
+}
+
+// The device and inode of the regular file that path names itself; none
+// for a symbolic link, anything that is not a regular file, or no file.
+std::optional<std::pair<unsigned long long, unsigned long long>> regular_file(const char* path) {
+  struct stat info;
+  if (lstat(path, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return std::pair<unsigned long long, unsigned long long>(info.st_dev, info.st_ino);
 }
 
 }  // namespace
@@ -167,19 +176,15 @@ void KPW_afficheur::page_numero(int n) {
 
 void KPW_afficheur::fichier_pdf() {
   if (!print_filter) return;
+  written_pdf.reset();
   std::fstream file(kPdfFile, std::ios::out | std::ios::trunc);
-  const bool opened = static_cast<bool>(file);
-  if (opened) {
-    pdf_written = true;
+  if (file) {
+    written_pdf = regular_file(kPdfFile);
     print_filter->imprime_pdf(file);
     file.close();
   }
   if (!file) {
-    // Only a file this viewer opened is removed.
-    if (opened) {
-      unlink(kPdfFile);
-      pdf_written = false;
-    }
+    remove_written_pdf();
     fl_show_Salert(say("le fichier tmp.pdf ne peut pas etre ecrit", "tmp.pdf cannot be written"));
     return;
   }
@@ -206,10 +211,12 @@ void KPW_afficheur::fichier_texte() {
 
 void KPW_afficheur::imprime_tmp_pdf() {
   run_program_and_wait(viewer_command, kPdfFile);
-  if (pdf_written) {
-    unlink(kPdfFile);
-    pdf_written = false;
-  }
+  remove_written_pdf();
+}
+
+void KPW_afficheur::remove_written_pdf() {
+  if (written_pdf && regular_file(kPdfFile) == written_pdf) unlink(kPdfFile);
+  written_pdf.reset();
 }
 
 void KPW_afficheur::imprime_tmp_ps() {

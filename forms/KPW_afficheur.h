@@ -7,7 +7,9 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "forms/KPW_afficheur_filtre_affichage.h"
 #include "forms/KPW_afficheur_filtre_impression.h"
@@ -51,13 +53,14 @@ class KPW_afficheur {
 
   // Writes "tmp.pdf" and runs the viewer program on it, or reports the file
   // when there is no viewer program. A file that cannot be written is
-  // reported in an alert.
+  // reported in an alert, and removed when this viewer wrote it.
   void fichier_pdf();
   // Writes "tmp.txt" and reports it, or reports in an alert that it cannot
   // be written.
   void fichier_texte();
   // Runs the viewer program on "tmp.pdf" and waits for it; then removes
-  // "tmp.pdf" if this viewer wrote it.
+  // "tmp.pdf" if this viewer wrote it: a symbolic link of that name, or a
+  // file put in its place meanwhile, stays.
   void imprime_tmp_pdf();
   // Runs the program "ghostview" on "tmp.ps" and waits for it. Nothing here
   // writes "tmp.ps", so the file is left as it is.
@@ -89,8 +92,13 @@ class KPW_afficheur {
   Fl_Widget* text_button = nullptr;
   Fl_Input* page_input = nullptr;
   Fl_Widget* go_button = nullptr;
-  // Whether "tmp.pdf" was written by this viewer and is not removed yet.
-  bool pdf_written = false;
+  // Removes "tmp.pdf" when it is still the file this viewer wrote.
+  void remove_written_pdf();
+
+  // The device and inode of the regular file "tmp.pdf" this viewer wrote
+  // and has not removed yet; none when "tmp.pdf" is not its own (written
+  // through a symbolic link, or not written).
+  std::optional<std::pair<unsigned long long, unsigned long long>> written_pdf;
 };
 
 #endif

@@ -569,6 +569,40 @@ TEST_F(Viewer, FilesThatCannotBeWrittenAreReportedAndNothingRuns) {
   }
 }
 
+// A symbolic link named "tmp.pdf" is written through, and stays: when the
+// writing fails (a link to a full device) and after the viewer program ran.
+TEST_F(Viewer, ALinkNamedTmpPdfStays) {
+  struct stat device;
+  if (stat("/dev/full", &device) != 0) GTEST_SKIP() << "no /dev/full";
+  const std::vector<std::string> lines = three_lines();
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "to a full device" : "to a file");
+    scratch_dir dir;
+    working_directory in(dir.path());
+    const std::string mine = dir.write("mine.pdf", "mine");
+    ASSERT_EQ(symlink(full ? "/dev/full" : mine.c_str(), "tmp.pdf"), 0);
+    const std::string program = copying_viewer(dir, "viewer.sh");
+    test_viewer viewer(&parent, 1);
+    GuiScript script;
+    script.then("viewer up", viewer_up(viewer)).then("pdf", press("pdf file"));
+    if (full) {
+      script.then("the alert", wait_until([] { return shown_label("tmp.pdf cannot be written"); }))
+          .then("close the alert", press("Close"));
+    } else {
+      script.then("the program ran", wait_until([&] { return file_exists(dir / "copy.pdf"); }));
+    }
+    script.then("read", pressed_is_read()).then("cancel", press("CANCEL"));
+    script.start();
+    viewer.activation(lines.data(), 3, "link", program);
+    ASSERT_TRUE(script.finished());
+    struct stat info;
+    ASSERT_EQ(lstat("tmp.pdf", &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(file_exists(dir / "arguments.txt"), !full);
+    EXPECT_EQ(file_text(mine), full ? "mine" : pdf_of(lines));
+  }
+}
+
 TEST_F(Viewer, ThePostScriptViewerRunsWithoutRemovingAFileItDidNotWrite) {
   scratch_dir dir;
   working_directory in(dir.path());
