@@ -31,10 +31,12 @@ class KPW_afficheur {
 
   // Shows the line_count lines of `lines` under `title` (its first 81
   // characters) from the first page until the cancel button is pressed or
-  // the window is closed. `viewer_command` names the PDF viewer program run
-  // on "tmp.pdf" (empty for none); it is run without a shell, with the
-  // single argument "tmp.pdf". A null array shows nothing. The filters made
-  // for an array stay until the next activation.
+  // the window is closed. The window stays above the program's others,
+  // which keep their input; the parent is inactive meanwhile.
+  // `viewer_command` names the PDF viewer program run on "tmp.pdf" (empty
+  // for none); it is run without a shell, with the single argument
+  // "tmp.pdf". A null array shows nothing. The filters made for an array
+  // stay until the next activation.
   void activation(const std::string* lines, int line_count, const std::string& title,
                   const std::string& viewer_command);
   // The same over a copy of the list; an empty list shows nothing. The
