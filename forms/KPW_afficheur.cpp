@@ -6,6 +6,7 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 #include <FL/forms.H>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -35,18 +36,30 @@ Fl_Widget* add_button(int x, int y, int w, int h, const char* label) {
 }
 
 // Adds text to the browser one line per line of text, a line longer than
-// kBrowserLineLength in pieces of that length.
+// kBrowserLineLength in pieces of that length. Every piece of a text line
+// starts with the line's format prefix, so that none of its characters is
+// read as a format of the browser.
 void fill_browser(Fl_Browser& browser, const std::string& text) {
+  const std::string prefix = KPW_afficheur_filtre_affichage::screen_prefix;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(start, end - start);
     if (line.empty()) browser.add("");
+    const std::string continued = line.compare(0, prefix.size(), prefix) == 0 ? prefix : "";
     for (size_t piece = 0; piece < line.size(); piece += kBrowserLineLength)
-      browser.add(line.substr(piece, kBrowserLineLength).c_str());
+      browser.add(((piece > 0 ? continued : "") + line.substr(piece, kBrowserLineLength)).c_str());
     start = end + 1;
   }
+}
+
+// The device and inode of the regular file that path names itself; none
+// for a symbolic link, anything that is not a regular file, or no file.
+std::optional<std::pair<unsigned long long, unsigned long long>> regular_file(const char* path) {
+  struct stat info;
+  if (lstat(path, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return std::pair<unsigned long long, unsigned long long>(info.st_dev, info.st_ino);
 }
 
 }  // namespace
@@ -91,7 +104,7 @@ void KPW_afficheur::activation(const std::string* lines, int line_count, const s
     text_filter = std::make_unique<KPW_afficheur_filtre_texte>(lines, line_count);
     visu_page();
     fl_set_object_Slabel(title_text, title, kTitleLength);
-    fl_show_form(form, FL_PLACE_MOUSE, FL_TRANSIENT, "");
+    fl_show_form_above(form, "");
     // A close through the window manager hides the window: it counts as
     // the cancel button.
     for (;;) {
@@ -163,19 +176,15 @@ void KPW_afficheur::page_numero(int n) {
 
 void KPW_afficheur::fichier_pdf() {
   if (!print_filter) return;
+  written_pdf.reset();
   std::fstream file(kPdfFile, std::ios::out | std::ios::trunc);
-  const bool opened = static_cast<bool>(file);
-  if (opened) {
-    pdf_written = true;
+  if (file) {
+    written_pdf = regular_file(kPdfFile);
     print_filter->imprime_pdf(file);
     file.close();
   }
   if (!file) {
-    // Only a file this viewer opened is removed.
-    if (opened) {
-      unlink(kPdfFile);
-      pdf_written = false;
-    }
+    remove_written_pdf();
     fl_show_Salert(say("le fichier tmp.pdf ne peut pas etre ecrit", "tmp.pdf cannot be written"));
     return;
   }
@@ -202,10 +211,12 @@ void KPW_afficheur::fichier_texte() {
 
 void KPW_afficheur::imprime_tmp_pdf() {
   run_program_and_wait(viewer_command, kPdfFile);
-  if (pdf_written) {
-    unlink(kPdfFile);
-    pdf_written = false;
-  }
+  remove_written_pdf();
+}
+
+void KPW_afficheur::remove_written_pdf() {
+  if (written_pdf && regular_file(kPdfFile) == written_pdf) unlink(kPdfFile);
+  written_pdf.reset();
 }
 
 void KPW_afficheur::imprime_tmp_ps() {

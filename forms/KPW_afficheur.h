@@ -7,7 +7,9 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "forms/KPW_afficheur_filtre_affichage.h"
 #include "forms/KPW_afficheur_filtre_impression.h"
@@ -29,10 +31,12 @@ class KPW_afficheur {
 
   // Shows the line_count lines of `lines` under `title` (its first 81
   // characters) from the first page until the cancel button is pressed or
-  // the window is closed. `viewer_command` names the PDF viewer program run
-  // on "tmp.pdf" (empty for none); it is run without a shell, with the
-  // single argument "tmp.pdf". A null array shows nothing. The filters made
-  // for an array stay until the next activation.
+  // the window is closed. The window stays above the program's others,
+  // which keep their input; the parent is inactive meanwhile.
+  // `viewer_command` names the PDF viewer program run on "tmp.pdf" (empty
+  // for none); it is run without a shell, with the single argument
+  // "tmp.pdf". A null array shows nothing. The filters made for an array
+  // stay until the next activation.
   void activation(const std::string* lines, int line_count, const std::string& title,
                   const std::string& viewer_command);
   // The same over a copy of the list; an empty list shows nothing. The
@@ -51,13 +55,14 @@ class KPW_afficheur {
 
   // Writes "tmp.pdf" and runs the viewer program on it, or reports the file
   // when there is no viewer program. A file that cannot be written is
-  // reported in an alert.
+  // reported in an alert, and removed when this viewer wrote it.
   void fichier_pdf();
   // Writes "tmp.txt" and reports it, or reports in an alert that it cannot
   // be written.
   void fichier_texte();
   // Runs the viewer program on "tmp.pdf" and waits for it; then removes
-  // "tmp.pdf" if this viewer wrote it.
+  // "tmp.pdf" if this viewer wrote it: a symbolic link of that name, or a
+  // file put in its place meanwhile, stays.
   void imprime_tmp_pdf();
   // Runs the program "ghostview" on "tmp.ps" and waits for it. Nothing here
   // writes "tmp.ps", so the file is left as it is.
@@ -89,8 +94,13 @@ class KPW_afficheur {
   Fl_Widget* text_button = nullptr;
   Fl_Input* page_input = nullptr;
   Fl_Widget* go_button = nullptr;
-  // Whether "tmp.pdf" was written by this viewer and is not removed yet.
-  bool pdf_written = false;
+  // Removes "tmp.pdf" when it is still the file this viewer wrote.
+  void remove_written_pdf();
+
+  // The device and inode of the regular file "tmp.pdf" this viewer wrote
+  // and has not removed yet; none when "tmp.pdf" is not its own (written
+  // through a symbolic link, or not written).
+  std::optional<std::pair<unsigned long long, unsigned long long>> written_pdf;
 };
 
 #endif

@@ -4,8 +4,6 @@
 
 namespace {
 
-// The browser's format prefix: fixed-pitch font at size 12.
-const char* const kScreenPrefix = "@f@S12 ";
 constexpr size_t kScreenRuleLength = 122;
 
 }  // namespace
@@ -25,7 +23,7 @@ std::string KPW_afficheur_filtre_affichage::visu_ligne(const std::string& line) 
     default:
       break;
   }
-  std::string shown = kScreenPrefix;
+  std::string shown = screen_prefix;
   size_t start = 0;
   for (int k = 0; k < kMaxColumns; ++k) {
     const size_t width = static_cast<size_t>(widths[k]);

@@ -14,6 +14,9 @@ class KPW_afficheur_filtre_affichage {
   // unchanged while the filter is used. No column has a width yet.
   KPW_afficheur_filtre_affichage(const std::string* lines, int line_count);
 
+  // The browser's format prefix of a text line: fixed-pitch font at size 12.
+  static constexpr const char* screen_prefix = "@f@S12 ";
+
   int typeligne(const std::string& line) const { return page_line_type(line); }
 
   // The screen form of a line: 122 '-' for a rule line; for a layout line an

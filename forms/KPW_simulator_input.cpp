@@ -32,7 +32,7 @@ KPW_simulator_input::KPW_simulator_input(int h) {
   new Fl_Box(FL_FLAT_BOX, 0, 0, 400, h, "");
   build(0, h);
   fl_end_form_as_placed();
-  fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, "Inputs Pannel");
+  fl_show_form_above(window, "Inputs Pannel");
 }
 
 KPW_simulator_input::KPW_simulator_input(Fl_Window* window, int x, int h) : window(window) {

@@ -14,7 +14,8 @@ class Fl_Window;
 class KPW_simulator_input {
  public:
   // The panel in a 400 x h window of its own titled "Inputs Pannel", shown
-  // under the mouse.
+  // under the mouse, above the program's other windows, which keep their
+  // input (an output panel pages while check() waits).
   explicit KPW_simulator_input(int h);
   // The panel's widgets, shifted right by x, added to the group `window`
   // being built; the caller closes and shows the window.

@@ -40,7 +40,7 @@ KPW_simulator_output::KPW_simulator_output(int h, const char* title) : x_offset(
   add_page_buttons(70, 30, h);
   add_list(h);
   fl_end_form_as_placed();
-  fl_show_form(window, FL_PLACE_MOUSE, FL_TRANSIENT, title);
+  fl_show_form_above(window, title);
 }
 
 KPW_simulator_output::KPW_simulator_output(Fl_Window* window, int x, int h, const char* title)

@@ -17,7 +17,8 @@ class Fl_Window;
 class KPW_simulator_output {
  public:
   // The panel in a 240 x h window of its own titled `title`, shown under the
-  // mouse. A page has (h - 85) / 16 rows, at least one.
+  // mouse, above the program's other windows, which keep their input. A
+  // page has (h - 85) / 16 rows, at least one.
   KPW_simulator_output(int h, const char* title);
   // The panel's widgets, shifted right by x, added to the group `window`
   // being built, with a copy of `title` above the list; the caller closes

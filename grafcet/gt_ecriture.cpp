@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "grafcet/gt_norm.h"
@@ -118,15 +119,6 @@ bool mot_gt(const std::string& nom) {
   return true;
 }
 
-// A step name the reader gives back: a number from 0 to INT_MAX in
-// decimal, without leading zeros.
-bool nom_etape_gt(const std::string& nom) {
-  if (nom.empty() || nom.size() > 10 || (nom.size() > 1 && nom[0] == '0')) return false;
-  for (unsigned char c : nom)
-    if (!std::isdigit(c)) return false;
-  return std::stoll(nom) <= INT_MAX;
-}
-
 // Collects the first reason why the chart cannot be written.
 class verificateur {
  public:
@@ -163,7 +155,7 @@ void verif_etape(verificateur& v, const tpen_etape& e, int i, int nb_outputs) {
   const std::string quoi = "step " + std::to_string(i);
   if (e.convert_type().empty())
     v.refuse("the type of " + quoi + " is " + std::to_string(e.mon_type()) + ", not a step type");
-  if (!nom_etape_gt(e.mon_nom()))
+  if (!tpen_etape::nom_valide(e.mon_nom()))
     v.refuse("the name of " + quoi + " is \"" + e.mon_nom() + "\", not a number from 0 to " +
              std::to_string(INT_MAX));
   v.naturel(e.mon_xpos(), "the x of " + quoi);
@@ -181,12 +173,18 @@ void verif_etape(verificateur& v, const tpen_etape& e, int i, int nb_outputs) {
   }
 }
 
-void verif_transition(verificateur& v, const tpen_transition& t, int i) {
+void verif_transition(verificateur& v, const tpen_transition& t, int i, int nb_etapes) {
   const std::string quoi = "transition " + std::to_string(i);
   v.naturel(t.mon_numero_grafcet(), "the number of " + quoi);
   v.naturel(t.mon_xpos(), "the x of " + quoi);
   v.naturel(t.mon_ypos(), "the y of " + quoi);
   v.texte(t.ma_receptivite(), "the receptivity of " + quoi);
+  // An arc to a step the table does not hold would read back as another arc.
+  for (const auto& [etapes, sens] :
+       {std::pair{&t.pre, " comes from step "}, std::pair{&t.post, " leads to step "}})
+    for (int p : *etapes)
+      if (p < 0 || p >= nb_etapes)
+        v.refuse(quoi + sens + std::to_string(p) + ", which the chart does not have");
 }
 
 void verif_branches(verificateur& v, const std::list<lien_graphique_elem>& branches, int l) {
@@ -273,7 +271,9 @@ std::string tpen_fichier::verif_gt(const std::string& nom, const std::set<int>& 
     if (sel.etapes[i])
       verif_etape(v, table_etapes[i], static_cast<int>(i), table_outputs ? nb_outputs : 0);
   for (std::size_t i = 0; i < sel.transitions.size(); ++i)
-    if (sel.transitions[i]) verif_transition(v, table_transitions[i], static_cast<int>(i));
+    if (sel.transitions[i])
+      verif_transition(v, table_transitions[i], static_cast<int>(i),
+                       static_cast<int>(sel.etapes.size()));
   for (int l = 0; table_liens && l < nb_liens; ++l) {
     for (const lien_graphique_elem& e : table_liens[l].ma_liste_liens_elem()) {
       const bool transition = e.type_of_link() == SOUSLIEN_TRANSITION;

@@ -15,11 +15,29 @@ std::string raison(const std::string& quoi) {
   return quoi + ": " + std::strerror(errno);
 }
 
-// Creates a file of a name of its own beside chemin; -1 when none can be.
-int cree_temporaire(const std::string& chemin, std::string& temporaire) {
+// A folder opened for the calls relative to it, closed with the object.
+class dossier_ouvert {
+ public:
+  explicit dossier_ouvert(const std::string& chemin)
+      : fd_(open(chemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~dossier_ouvert() {
+    if (fd_ >= 0) close(fd_);
+  }
+  dossier_ouvert(const dossier_ouvert&) = delete;
+  dossier_ouvert& operator=(const dossier_ouvert&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Creates in the folder a file of a short name of its own, which fits in a
+// folder wherever the target's own name does; -1 when none can be.
+int cree_temporaire(int dossier, std::string& temporaire) {
   for (int essai = 0; essai < 100; ++essai) {
-    temporaire = chemin + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(essai);
-    const int fd = open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    temporaire = ".mox" + std::to_string(getpid()) + "_" + std::to_string(essai);
+    const int fd =
+        openat(dossier, temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -55,17 +73,31 @@ std::string fichier_nomme(const std::string& chemin) {
 
 std::string remplace_fichier(const std::string& nom, const std::string& texte) {
   const std::string chemin = fichier_nomme(nom);
-  std::string temporaire;
-  const int fd = cree_temporaire(chemin, temporaire);
-  if (fd < 0) return raison("cannot create a temporary file beside " + chemin);
-  std::string erreur;
+  const std::size_t barre = chemin.rfind('/');
+  const std::string dossier_nom =
+      barre == std::string::npos ? "." : chemin.substr(0, barre == 0 ? 1 : barre);
+  const std::string fichier = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+  const dossier_ouvert dossier(dossier_nom);
+  if (dossier.fd() < 0) return raison("cannot create a temporary file beside " + chemin);
+  // Only a regular file is replaced: a device, a FIFO or a folder in its
+  // place stays as it is.
   struct stat ancien;
-  if (stat(chemin.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode))
-    fchmod(fd, ancien.st_mode & 07777);
-  if (!ecrit_tout(fd, texte) || fsync(fd) != 0) erreur = raison("cannot write " + temporaire);
-  if (close(fd) != 0 && erreur.empty()) erreur = raison("cannot write " + temporaire);
-  if (erreur.empty() && std::rename(temporaire.c_str(), chemin.c_str()) != 0)
+  const bool existe = fstatat(dossier.fd(), fichier.c_str(), &ancien, 0) == 0;
+  if (!existe && errno != ENOENT) return raison("cannot replace " + chemin);
+  if (existe && !S_ISREG(ancien.st_mode))
+    return "cannot replace " + chemin + ": not a regular file";
+  std::string temporaire;
+  const int fd = cree_temporaire(dossier.fd(), temporaire);
+  if (fd < 0) return raison("cannot create a temporary file beside " + chemin);
+  const std::string temporaire_chemin = dossier_nom + "/" + temporaire;
+  std::string erreur;
+  if (existe) fchmod(fd, ancien.st_mode & 07777);
+  if (!ecrit_tout(fd, texte) || fsync(fd) != 0)
+    erreur = raison("cannot write " + temporaire_chemin);
+  if (close(fd) != 0 && erreur.empty()) erreur = raison("cannot write " + temporaire_chemin);
+  if (erreur.empty() &&
+      renameat(dossier.fd(), temporaire.c_str(), dossier.fd(), fichier.c_str()) != 0)
     erreur = raison("cannot replace " + chemin);
-  if (!erreur.empty()) unlink(temporaire.c_str());
+  if (!erreur.empty()) unlinkat(dossier.fd(), temporaire.c_str(), 0);
   return erreur;
 }

@@ -9,7 +9,12 @@
 // Writes texte into the file chemin. Answers "" on success, otherwise the
 // reason (the system's error text) and leaves chemin as it was. An existing
 // file keeps its permissions; a new one gets the usual ones of the process.
-// Through a symbolic link, the file the link leads to is replaced.
+// Through a symbolic link, the file the link leads to is replaced. Only a
+// regular file is replaced: a target that is something else once links are
+// followed (a device, a FIFO, a folder) is refused. The temporary file has a
+// short name of its own in the target's folder, so any name that fits there
+// can be saved. The replaced file is a new one: other hard links to the old
+// one keep the old text.
 std::string remplace_fichier(const std::string& chemin, const std::string& texte);
 
 #endif

@@ -1,10 +1,20 @@
 #include "grafcet/tpen_etape.h"
 
+#include <cctype>
+#include <climits>
+
 #include "utilities/Stringpp.h"
 
 tpen_etape::tpen_etape(int type_, int numero, int x, int y, const std::list<tpen_action>* actions_)
     : type(type_), xpos(x), ypos(y), nom(unslong2S(static_cast<uint32_t>(numero))) {
   if (actions_) actions = *actions_;
+}
+
+bool tpen_etape::nom_valide(const std::string& nom) {
+  if (nom.empty() || nom.size() > 10 || (nom.size() > 1 && nom[0] == '0')) return false;
+  for (unsigned char c : nom)
+    if (!std::isdigit(c)) return false;
+  return std::stoll(nom) <= INT_MAX;
 }
 
 std::string tpen_etape::convert_type() const {

@@ -39,6 +39,11 @@ class tpen_etape {
   int mon_ypos() const { return ypos; }
   void mon_ypos(int y) { ypos = y; }
 
+  // Whether nom is a step name that a .gt file carries and its reader gives
+  // back as it is: a number from 0 to 2147483647 in decimal, without
+  // leading zeros.
+  static bool nom_valide(const std::string& nom);
+
   // "IS", "NS", "MS", "BMS", "EMS", "ES", "EIS", "SES", "SEIS" for codes 1
   // to 9; the empty text for any other code.
   std::string convert_type() const;

@@ -5,7 +5,6 @@
 
 #include <list>
 
-#include "utilities/String_checks.h"
 #include "view/editor_dialog.h"
 
 namespace {
@@ -84,7 +83,9 @@ bool KPW_step_form::apply(int nb_outputs, const gt_declaration_variables* output
     if (fl_get_button(type_buttons[b])) edited.mon_type(type_codes[b]);
   }
   const std::string number = input_text(number_input);
-  if (checkuint(number)) {
+  // Only a number the chart file carries as it is: no leading zero, no
+  // more than an int holds.
+  if (tpen_etape::nom_valide(number)) {
     edited.mon_nom(number);
   } else {
     show_editor_message(number, "is not a STEP NUMBER",
@@ -99,11 +100,13 @@ bool KPW_step_form::apply(int nb_outputs, const gt_declaration_variables* output
     const std::string name = input_text(row_inputs[i]);
     std::string condition = input_text(row_inputs[rows + i]);
     if (condition.empty()) condition = "1";
-    if (name.empty()) continue;
+    // An unchanged row keeps its action, also one whose output has an empty
+    // name and so shows as an empty row.
     if (original && name == shown_names[static_cast<size_t>(i)]) {
       actions.emplace_back(original->mon_ident(), original->mon_qualificatif(), condition);
       continue;
     }
+    if (name.empty()) continue;
     int match = -1, qualifier = QUALIFICATIF_N;
     for (int k = 0; k < nb_outputs; ++k) {
       if (outputs[k].nom() != name) continue;

@@ -27,13 +27,15 @@ class KPW_step_form {
   KPW_step_form& operator=(const KPW_step_form&) = delete;
 
   // Runs the form over the chart's declared outputs (the inputs are not used). Ok answers 1
-  // with the working copy changed: the checked type; the number when it is decimal digits;
-  // the actions rebuilt from the rows in order, an empty row dropped, an empty condition
-  // read as "1". A row whose output name is unchanged keeps its action's output and
-  // qualifier; a row naming another output takes the last output of that name, with the
-  // qualifier P for an event and N for a level. Actions beyond the rows are kept after them.
-  // Cancel, a closed window, a number that is not decimal digits or an output name that is
-  // not declared (each told in a message box) answer 0 and leave the copy unchanged.
+  // with the working copy changed: the checked type; the number; the actions rebuilt from
+  // the rows in order, an empty condition read as "1". A row whose output name is unchanged
+  // keeps its action's output and qualifier (an output with an empty name shows as an empty
+  // row, which stays); a row emptied is dropped; a row naming another output takes the last
+  // output of that name, with the qualifier P for an event and N for a level. Actions beyond
+  // the rows are kept after them. Cancel, a closed window, a number the chart file cannot
+  // carry (anything but 0 to 2147483647 in decimal without leading zeros) or an output name
+  // that is not declared (each told in a message box) answer 0 and leave the copy
+  // unchanged.
   int activation(int nb_inputs, const gt_declaration_variables* inputs, int nb_outputs,
                  const gt_declaration_variables* outputs);
 

@@ -6,6 +6,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 #include <sys/stat.h>
@@ -19,8 +20,10 @@
 
 #include "forms/KPW_afficheur.h"
 #include "forms/KPW_afficheur_filtre_impression.h"
+#include "tests/forms/real_pointer.h"
 #include "tests/support/gui_driver.h"
 #include "tests/support/pixels.h"
+#include "tests/support/programs.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/test_files.h"
 #include "tests/support/widget_tree.h"
@@ -277,10 +280,15 @@ TEST_F(Viewer, NothingToShowReactivatesTheParentAtOnce) {
   EXPECT_FALSE(viewer.mon_form()->shown());
 }
 
+// A screen line is cut every 161 characters, and every piece starts with
+// the line's format prefix: a piece starting with "@b", "@@" or "@-" shows
+// those characters as they are instead of reading them as formats.
 TEST_F(Viewer, ALongTitleAndLongScreenLinesAreCut) {
   test_viewer viewer(&parent, 1);
   const std::string title(100, 't');
-  const std::vector<std::string> lines = {"#C 300 ", std::string(193, 'w')};
+  const std::string text =
+      std::string(154, 'w') + "@b" + std::string(159, 'x') + "@@" + std::string(159, 'y') + "@-z";
+  const std::vector<std::string> lines = {"#C 500 ", std::string(193, 'w'), text};
   std::string shown_title;
   Shown shown;
   GuiScript script;
@@ -289,13 +297,16 @@ TEST_F(Viewer, ALongTitleAndLongScreenLinesAreCut) {
       .then("lines", take(viewer, shown))
       .then("cancel", press("CANCEL"));
   script.start();
-  viewer.activation(lines.data(), 2, title, "");
+  viewer.activation(lines.data(), 3, title, "");
   ASSERT_TRUE(script.finished());
   EXPECT_EQ(shown_title, std::string(81, 't'));
-  const std::string screen_line = "@f@S12 " + std::string(193, 'w');
+  const std::string prefix = "@f@S12 ";
+  const std::string first = prefix + std::string(193, 'w');
+  const std::string second = prefix + text;
   EXPECT_EQ(shown.lines,
-            (std::vector<std::string>{"", screen_line.substr(0, 161), screen_line.substr(161)}));
-  EXPECT_EQ(shown.lines[2].size(), 39u);
+            (std::vector<std::string>{"", first.substr(0, 161), prefix + first.substr(161),
+                                      second.substr(0, 161), prefix + "@b" + std::string(159, 'x'),
+                                      prefix + "@@" + std::string(159, 'y'), prefix + "@-z"}));
 }
 
 TEST_F(Viewer, AListIsShownFromACopyThatGoesWithItsFilters) {
@@ -331,6 +342,42 @@ TEST_F(Viewer, ClosingTheWindowCountsAsCancel) {
   EXPECT_FALSE(script.timed_out());
   EXPECT_TRUE(parent.active());
   EXPECT_FALSE(viewer.mon_form()->shown());
+}
+
+// The viewer is not modal: while it is shown, a real click reaches a button
+// of another window of the program; it stays above the program's windows.
+TEST_F(Viewer, TheViewerIsNotModalAndStaysAbove) {
+  ASSERT_TRUE(on_path("xdotool"));
+  test_viewer viewer(&parent, 1);
+  Fl_Window other(120, 60, "other");
+  Fl_Button button(10, 10, 100, 40, "elsewhere");
+  other.end();
+  int clicks = 0;
+  button.callback([](Fl_Widget*, void* count) { ++*static_cast<int*>(count); }, &clicks);
+  const std::vector<std::string> lines = three_lines();
+  bool modal = true, above = false;
+  GuiScript script(10.0);
+  script.then("viewer up", viewer_up(viewer))
+      .then("look", act([&] {
+              modal = viewer.mon_form()->modal();
+              above = viewer.mon_form()->non_modal();
+              other.show();
+            }))
+      .then("other up", wait_until([&] {
+              return show_and_wait(other) && place_window(*viewer.mon_form(), 0, 0) &&
+                     place_window(other, 500, 400);
+            }))
+      .then("click elsewhere", click_on(button))
+      .then("clicked", wait_until([&] { return clicks == 1; }))
+      .then("cancel", click_on(*widget_at(viewer, 40, 430)));
+  script.start();
+  viewer.activation(lines.data(), 3, "not modal", "");
+  EXPECT_TRUE(script.finished());
+  EXPECT_FALSE(modal);
+  EXPECT_TRUE(above);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(viewer.mon_form()->shown());
+  EXPECT_TRUE(parent.active());
 }
 
 // The PDF the print filter writes for `lines`, `outputs` times in a row
@@ -519,6 +566,40 @@ TEST_F(Viewer, FilesThatCannotBeWrittenAreReportedAndNothingRuns) {
     struct stat info;
     ASSERT_EQ(stat(c.file, &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
+  }
+}
+
+// A symbolic link named "tmp.pdf" is written through, and stays: when the
+// writing fails (a link to a full device) and after the viewer program ran.
+TEST_F(Viewer, ALinkNamedTmpPdfStays) {
+  struct stat device;
+  if (stat("/dev/full", &device) != 0) GTEST_SKIP() << "no /dev/full";
+  const std::vector<std::string> lines = three_lines();
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "to a full device" : "to a file");
+    scratch_dir dir;
+    working_directory in(dir.path());
+    const std::string mine = dir.write("mine.pdf", "mine");
+    ASSERT_EQ(symlink(full ? "/dev/full" : mine.c_str(), "tmp.pdf"), 0);
+    const std::string program = copying_viewer(dir, "viewer.sh");
+    test_viewer viewer(&parent, 1);
+    GuiScript script;
+    script.then("viewer up", viewer_up(viewer)).then("pdf", press("pdf file"));
+    if (full) {
+      script.then("the alert", wait_until([] { return shown_label("tmp.pdf cannot be written"); }))
+          .then("close the alert", press("Close"));
+    } else {
+      script.then("the program ran", wait_until([&] { return file_exists(dir / "copy.pdf"); }));
+    }
+    script.then("read", pressed_is_read()).then("cancel", press("CANCEL"));
+    script.start();
+    viewer.activation(lines.data(), 3, "link", program);
+    ASSERT_TRUE(script.finished());
+    struct stat info;
+    ASSERT_EQ(lstat("tmp.pdf", &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(file_exists(dir / "arguments.txt"), !full);
+    EXPECT_EQ(file_text(mine), full ? "mine" : pdf_of(lines));
   }
 }
 

@@ -14,8 +14,10 @@
 
 #include "forms/KPW_simulator_input.h"
 #include "forms/KPW_simulator_output.h"
+#include "tests/forms/real_pointer.h"
 #include "tests/support/gui_driver.h"
 #include "tests/support/pixels.h"
+#include "tests/support/programs.h"
 #include "tests/support/widget_tree.h"
 
 namespace mox_test {
@@ -395,6 +397,94 @@ TEST(SimulatorOutput, AnyHeightGivesOneRowAtLeastAndABoundedNumber) {
     panel.eval(values);
     EXPECT_EQ(panel.mon_page(), c.rows == 1 ? 1 : 0) << c.h;
   }
+}
+
+// ---- both panels shown together ----
+
+// One wait of the input panel: a real click on a page button of the output
+// panel, which pages at once, then a real click on one of GO, INIT and QUIT,
+// which ends the wait.
+struct Wait {
+  bool forward;
+  int page;  // the output panel's page after the click
+  const char* button;
+  int init, quit;
+  std::vector<int> values;
+};
+
+void wait_with_real_clicks(KPW_simulator_input& input, KPW_simulator_output& output,
+                           const Wait& w) {
+  SCOPED_TRACE(w.button);
+  Fl_Widget* page_button = w.forward ? output.my_plus_button() : output.my_moins_button();
+  Fl_Widget* button = find_widget(*input.mon_window(), "Fl_Button", w.button);
+  ASSERT_TRUE(button);
+  int init = 7, quit = 7;
+  std::vector<int> values(2, 9);
+  GuiScript script(10.0);
+  script.then("page", click_on(*page_button))
+      .then("paged", wait_until([&] { return output.mon_page() == w.page; }))
+      .then(w.button, click_on(*button));
+  script.start();
+  input.check(&init, &quit, values.data());
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(output.mon_page(), w.page);
+  EXPECT_EQ(init, w.init);
+  EXPECT_EQ(quit, w.quit);
+  EXPECT_EQ(values, w.values);
+}
+
+const Wait kWaits[] = {
+    {false, 0, "GO", 0, 0, {1, 0}},
+    {true, 1, "INIT", 1, 0, {9, 9}},
+    {false, 0, "QUIT", 0, 1, {9, 9}},
+};
+
+// An input panel in a window of its own shown, then an output panel in a
+// window of its own: neither is modal (each stays above the program's other
+// windows), so while the input panel waits, real clicks page the output
+// panel and reach GO, INIT and QUIT.
+TEST(SimulatorPanels, BothInTheirOwnWindowsTakeRealClicksTogether) {
+  ASSERT_TRUE(on_path("xdotool"));
+  drain_readqueue();
+  owned<KPW_simulator_input> input(200);
+  input->add("a");
+  input->add("b");
+  owned<KPW_simulator_output> output(181, "Outputs");  // six rows
+  for (int i = 0; i < 8; ++i)
+    output->add(output_name(i));
+  ASSERT_EQ(output->mon_page(), 1);
+  for (Fl_Window* window : {input->mon_window(), output->mon_window()}) {
+    EXPECT_FALSE(window->modal());
+    EXPECT_TRUE(window->non_modal());
+  }
+  ASSERT_TRUE(place_window(*input->mon_window(), 0, 0));
+  ASSERT_TRUE(place_window(*output->mon_window(), 400, 0));
+  list_at(*input.panel, 10)->checked(1, 1);
+  for (const Wait& w : kWaits)
+    wait_with_real_clicks(*input.panel, *output.panel, w);
+}
+
+// An output panel inside the caller's window, shown, then an input panel in
+// a window of its own: the output panel pages on real clicks while the
+// input panel waits.
+TEST(SimulatorPanels, AnOutputPanelInTheCallersWindowPagesDuringCheck) {
+  ASSERT_TRUE(on_path("xdotool"));
+  drain_readqueue();
+  Fl_Window caller(240, 181, "caller");
+  KPW_simulator_output output(&caller, 0, 181, "Outputs");
+  caller.end();
+  for (int i = 0; i < 8; ++i)
+    output.add(output_name(i));
+  caller.show();
+  ASSERT_TRUE(show_and_wait(caller));
+  owned<KPW_simulator_input> input(200);
+  input->add("a");
+  input->add("b");
+  ASSERT_TRUE(place_window(caller, 400, 0));
+  ASSERT_TRUE(place_window(*input->mon_window(), 0, 0));
+  list_at(*input.panel, 10)->checked(1, 1);
+  for (const Wait& w : kWaits)
+    wait_with_real_clicks(*input.panel, output, w);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -286,6 +287,13 @@ TEST(GtWriter, RefusesWhatTheReaderWouldNotGiveBack) {
          f.table_liens[0] = lien_graphique(1, &b);
        },
        "M", "a route of link 0 has 3 coordinates, not two points or more"},
+      {"arc to no step", [](tpen_fichier& f) { f.table_transitions[0].post = {5}; }, "M",
+       "transition 0 leads to step 5, which the chart does not have"},
+      {"arc from a negative step",
+       [](tpen_fichier& f) {
+         f.table_transitions[0].pre = {0, -1};
+       },
+       "M", "transition 0 comes from step -1, which the chart does not have"},
       {"branch to no step",
        [](tpen_fichier& f) {
          const tpe_graphique r{1, 2, 3, 4};
@@ -350,7 +358,8 @@ TEST(GtWriter, FileIsReplacedWholeOrNotAtAll) {
     mox_test::stream_capture cerr;
     EXPECT_FALSE(f.put_gt(repertoire, "M", {0}, {}, &erreur));
   }
-  EXPECT_NE(erreur.find("cannot replace " + repertoire), std::string::npos) << erreur;
+  EXPECT_EQ(erreur, "chart not saved to " + repertoire + ": cannot replace " + repertoire +
+                        ": not a regular file");
   int fichiers = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
     ++fichiers;
@@ -378,6 +387,127 @@ TEST(GtWriter, SavingThroughALinkReplacesTheFileItNames) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
     ++fichiers;
   EXPECT_EQ(fichiers, 2);  // the file and its link
+}
+
+// The two files the chart model writes, both through the safe replacement:
+// the chart at its path, and the drawing at its name with ".ps" appended.
+struct ecrivain {
+  const char* message;  // the start of the message of a refusal
+  const char* suffixe;  // what the writer appends to the name it is given
+  std::function<bool(const tpen_fichier&, const std::string&, std::string*)> ecrit;
+};
+
+const ecrivain ecrivains[] = {
+    {"chart not saved to ", "",
+     [](const tpen_fichier& f, const std::string& nom, std::string* erreur) {
+       return f.put_gt(nom, "M", f.ens_ident_etapes(), f.ens_ident_transitions(), erreur);
+     }},
+    {"drawing not written to ", ".ps",
+     [](const tpen_fichier& f, const std::string& nom, std::string* erreur) {
+       return f.put_postscripts(nom, 10, erreur);
+     }},
+};
+
+// The entries of a directory, by name.
+std::set<std::string> entrees(const std::string& dir) {
+  std::set<std::string> noms;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    noms.insert(e.path().filename().string());
+  return noms;
+}
+
+// A transition with an arc to a step the chart does not hold is not saved:
+// one line names it, and the file stays as it was.
+TEST(GtWriter, AnArcToAMissingStepIsNotSaved) {
+  mox_test::scratch_dir dir;
+  tpen_fichier f;
+  f.add_fin_etape(etape(ETAPE_IS, 1, 2, 1));
+  f.add_fin_transition(transition(1, 2, 2, "1"));
+  f.table_transitions[0].pre = {3};
+  const std::string chemin = dir.write("chart.gt", "old chart");
+  std::string erreur;
+  mox_test::stream_capture erreurs;
+  EXPECT_FALSE(f.put_gt(chemin, "M", {0}, {0}, &erreur));
+  EXPECT_EQ(erreur, "chart not saved to " + chemin +
+                        ": transition 0 comes from step 3, which the chart does not have");
+  EXPECT_EQ(erreurs.text(), erreur + "\n");
+  EXPECT_EQ(mox_test::file_text(chemin), "old chart");
+}
+
+// A FIFO, or a link to one, in the target's place is refused: nothing is
+// renamed over it and nothing is left beside it.
+TEST(GtWriter, OnlyARegularFileIsReplaced) {
+  tpen_fichier f;
+  f.add_fin_etape(etape(ETAPE_IS, 1, 2, 1));
+  for (const ecrivain& e : ecrivains) {
+    for (const bool par_un_lien : {false, true}) {
+      SCOPED_TRACE(std::string(e.message) + (par_un_lien ? " through a link" : ""));
+      mox_test::scratch_dir dir;
+      const std::string fifo = dir / (std::string("fifo") + e.suffixe);
+      ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+      const std::string nom = dir / (par_un_lien ? "link" : "fifo");
+      const std::string cible = nom + e.suffixe;
+      if (par_un_lien) {
+        ASSERT_EQ(symlink(fifo.c_str(), cible.c_str()), 0);
+      }
+      const std::set<std::string> avant = entrees(dir.path());
+      std::string erreur;
+      {
+        mox_test::stream_capture sortie(std::cout), erreurs;
+        EXPECT_FALSE(e.ecrit(f, nom, &erreur));
+        EXPECT_EQ(erreurs.text(), erreur + "\n");
+      }
+      EXPECT_EQ(erreur, e.message + cible + ": cannot replace " +
+                            std::filesystem::canonical(fifo).string() + ": not a regular file");
+      struct stat info;
+      ASSERT_EQ(lstat(fifo.c_str(), &info), 0);
+      EXPECT_TRUE(S_ISFIFO(info.st_mode));
+      ASSERT_EQ(lstat(cible.c_str(), &info), 0);
+      EXPECT_EQ(S_ISLNK(info.st_mode), par_un_lien);
+      EXPECT_EQ(entrees(dir.path()), avant);
+    }
+  }
+}
+
+// A name as long as the file system takes is saved (the temporary name is
+// a short one of its own), and reads back; one character more is refused
+// by the system. Other hard links to the replaced file keep its old text.
+TEST(GtWriter, TheLongestNameIsSaved) {
+  tpen_fichier f;
+  f.add_fin_etape(etape(ETAPE_IS, 1, 2, 1));
+  for (const ecrivain& e : ecrivains) {
+    SCOPED_TRACE(e.message);
+    mox_test::scratch_dir dir;
+    const long longueur = pathconf(dir.path().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longueur, 20);
+    const std::string suffixe = e.suffixe;
+    const std::string nom =
+        dir / std::string(static_cast<std::size_t>(longueur) - suffixe.size(), 'c');
+    const std::string cible = nom + suffixe;
+    const std::string ancien = dir.write(cible.substr(dir.path().size() + 1), "old text");
+    const std::string autre = dir / "other";
+    ASSERT_EQ(link(ancien.c_str(), autre.c_str()), 0);
+    std::string erreur;
+    {
+      mox_test::stream_capture sortie(std::cout), erreurs;
+      ASSERT_TRUE(e.ecrit(f, nom, &erreur)) << erreur;
+      EXPECT_EQ(erreurs.text(), "");
+    }
+    EXPECT_NE(mox_test::file_text(cible), "old text");
+    EXPECT_EQ(mox_test::file_text(autre), "old text");
+    EXPECT_EQ(entrees(dir.path()).size(), 2u);
+    if (suffixe.empty()) {
+      const lecture_gt lu = lire_gt(mox_test::file_text(cible));
+      ASSERT_EQ(lu.resultat, 0) << lu.erreurs;
+      EXPECT_EQ(lu.chart->nbr_etapes(), 1);
+    }
+    {
+      mox_test::stream_capture sortie(std::cout), erreurs;
+      EXPECT_FALSE(e.ecrit(f, nom + "c", &erreur));
+    }
+    EXPECT_NE(erreur.find("File name too long"), std::string::npos) << erreur;
+    EXPECT_EQ(entrees(dir.path()).size(), 2u);
+  }
 }
 
 // What the reader takes back from the writer: negative link coordinates,

@@ -229,6 +229,14 @@ TEST_F(StepForm, RefusalsCancelAndClosing) {
        false},
       {"signed number", "-3", "o",
        "-3\nis not a STEP NUMBER\n(decimal digits only): step left unchanged !", false},
+      {"leading zeros", "007", "o",
+       "007\nis not a STEP NUMBER\n(decimal digits only): step left unchanged !", false},
+      {"beyond an int", "2147483648", "o",
+       "2147483648\nis not a STEP NUMBER\n(decimal digits only): step left unchanged !", false},
+      {"far beyond an int", "99999999999999999999", "o",
+       "99999999999999999999\nis not a STEP NUMBER\n(decimal digits only): step left "
+       "unchanged !",
+       false},
       {"cancel", "9", "p", "", false},
       {"closed window", "9", "p", "", true},
   };
@@ -252,6 +260,30 @@ TEST_F(StepForm, RefusalsCancelAndClosing) {
     EXPECT_EQ(activation(form), 0) << c.what;
     EXPECT_FALSE(form.value() != step) << c.what;
   }
+}
+
+// An output may have an empty name: its action shows as an empty row, which Ok keeps as it
+// was; the largest number an int holds is a step number.
+TEST_F(EditorForms, AnUnchangedEmptyRowKeepsItsAction) {
+  const gt_declaration_variables outputs[2] = {declaration("bool", "o"), declaration("event", "")};
+  tpen_etape step(ETAPE_NS, 3, 1, 1, nullptr);
+  step.actions.emplace_back(1, QUALIFICATIF_S, "x");
+  step.actions.emplace_back(0, QUALIFICATIF_N, "1");
+  step.actions.emplace_back(1, QUALIFICATIF_D, "1");
+  KPW_step_form form(&parent, step);
+  std::vector<std::string> rows;
+  GuiScript script;
+  script.then("up", shown(form.form)).then("look and edit", act([&] {
+                                             for (int i = 0; i < 3; ++i)
+                                               rows.push_back(text_of(form.row_inputs[i]));
+                                             set_text(form.number_input, "2147483647");
+                                           }));
+  script.then("ok", press("Ok"));
+  ASSERT_EQ(run(script, [&] { return form.activation(0, nullptr, 2, outputs); }), 1);
+  EXPECT_EQ(rows, (std::vector<std::string>{"", "o", ""}));
+  const tpen_etape edited = form.value();
+  EXPECT_EQ(edited.mon_nom(), "2147483647");
+  EXPECT_EQ(edited.actions, step.actions);
 }
 
 class TransForm : public EditorForms {
