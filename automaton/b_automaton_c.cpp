@@ -48,6 +48,7 @@ std::string output_parameter(const std::string& p, const std::string& y,
 }  // namespace
 
 void b_automaton::C_put(std::ostream& src, std::ostream& hdr, int, const std::string& P) const {
+  date_if_stale();
   const std::string p = P + "_";
   const int n = nb_state_vars();
   const std::set<std::string> read = automaton_writing::read_outputs(*this);
@@ -105,6 +106,7 @@ void b_automaton::C_put(std::ostream& src, std::ostream& hdr, int, const std::st
 
 void b_automaton::INO_put_grafcet(std::ostream& os, int, const std::string& P,
                                   const std::list<std::string>& pulses) const {
+  date_if_stale();
   const std::string p = P + "_";
   const int n = nb_state_vars();
   const std::set<std::string> read = automaton_writing::read_outputs(*this);

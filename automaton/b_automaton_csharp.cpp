@@ -58,6 +58,7 @@ void write_method(std::ostream& os, const char* comment, const char* head, const
 }  // namespace
 
 void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const {
+  date_if_stale();
   const std::string p = P + "_";
   write_banner(os, "// Libraries :");
   os << " using System; " << std::endl;

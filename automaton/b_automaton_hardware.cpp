@@ -10,6 +10,7 @@
 using automaton_writing::joined;
 
 void b_automaton::VHDL_put(std::ostream& os, int use_std_logic, const std::string& P) const {
+  date_if_stale();
   const std::string type = use_std_logic != 0 ? "std_logic" : "bit";
   const std::string array = P + "_node";
   bddpp_manager* m = manager_associe();
@@ -63,6 +64,7 @@ void b_automaton::VHDL_put(std::ostream& os, int use_std_logic, const std::strin
 
 void b_automaton::SYSTEMC_put(std::ostream& src, std::ostream& hdr, int algo,
                               const std::string& P) const {
+  date_if_stale();
   hdr << "#ifndef " << P << "_H" << std::endl << "#define " << P << "_H" << std::endl << std::endl;
   hdr << "#include <systemc.h>" << std::endl << std::endl;
   hdr << "SC_MODULE(" << P << ")" << std::endl << "{" << std::endl;
