@@ -147,6 +147,16 @@ std::vector<std::vector<int>> all_assignments(int count) {
   return all;
 }
 
+void for_each_random_automaton(int count, const std::function<void(b_automaton&)>& check) {
+  for (int seed = 1; seed <= count; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const auto a =
+        read_automaton(random_blif(static_cast<std::uint32_t>(seed), "r", 3, 3, 6, 2, true));
+    ASSERT_NE(a, nullptr);
+    check(*a);
+  }
+}
+
 bool ends_within(double seconds, std::function<void()> work) {
   auto done = std::make_shared<std::promise<void>>();
   std::future<void> ended = done->get_future();

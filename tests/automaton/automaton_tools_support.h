@@ -62,6 +62,11 @@ std::vector<int> tick_from(b_automaton& a, const std::vector<int>& state,
 // Every assignment of count variables, as vectors of 0 and 1.
 std::vector<std::vector<int>> all_assignments(int count);
 
+// Calls check with each of count random automata as read (seeds 1 to
+// count, not sorted), whose next states and outputs read inputs and latches
+// directly: 3 inputs, 3 latches, 6 gates, 2 outputs. Failures name the seed.
+void for_each_random_automaton(int count, const std::function<void(b_automaton&)>& check);
+
 // Runs work on a thread of its own; true when it ended within the given
 // seconds. A work that has not ended by then is left running (the test has
 // failed): it must own what it uses.

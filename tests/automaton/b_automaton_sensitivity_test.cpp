@@ -152,21 +152,17 @@ TEST(InputSensitivityByMeaning, AnExclusiveOrIsSplitIntoConditionsThatFixIt) {
 // initial state and in every state, fixes the equations it considers.
 TEST(InputSensitivityByMeaning, ConditionsOfRandomAutomataFixTheirEquations) {
   stream_capture errors;
-  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    const auto a = read_automaton(random_blif(seed, "r", 3, 3, 6, 2, true));
-    ASSERT_NE(a, nullptr);
-    bddpp_manager* m = a->manager_associe();
-    for (const bdd& state : {a->bdd_etat_init(), m->Bdd_one()}) {
-      expect_conditions_fix_the_equations(*a, state, a->old_sensibilite_entrees(state), nullptr);
-      for (int o = 0; o < a->nb_outputs(); ++o) {
-        const long v = 2L * a->nb_state_vars() + a->nb_inputs() + o;
+  automaton_tools_test::for_each_random_automaton(12, [](b_automaton& a) {
+    for (const bdd& state : {a.bdd_etat_init(), a.manager_associe()->Bdd_one()}) {
+      expect_conditions_fix_the_equations(a, state, a.old_sensibilite_entrees(state), nullptr);
+      for (int o = 0; o < a.nb_outputs(); ++o) {
+        const long v = 2L * a.nb_state_vars() + a.nb_inputs() + o;
         std::set<long> gathered;
-        const std::set<long> among = a->wood_associee()->up_dependances(v, 0, gathered);
-        expect_conditions_fix_the_equations(*a, state, a->sensibilite_entrees(state, v), &among);
+        const std::set<long> among = a.wood_associee()->up_dependances(v, 0, gathered);
+        expect_conditions_fix_the_equations(a, state, a.sensibilite_entrees(state, v), &among);
       }
     }
-  }
+  });
 }
 
 // The analyses of an automaton as read, whose forest is not dated yet, and

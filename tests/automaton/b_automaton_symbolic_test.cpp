@@ -16,7 +16,6 @@
 namespace {
 
 using automaton_tools_test::all_assignments;
-using automaton_tools_test::random_blif;
 using automaton_tools_test::read_automaton;
 using automaton_tools_test::tick_from;
 using automaton_tools_test::tick_runner;
@@ -236,13 +235,10 @@ TEST(SymbolicStepsByMeaning, AnExclusiveOrGivesStepsThatTickAlike) {
 // latches directly, from the initial state and from every state.
 TEST(SymbolicStepsByMeaning, StepsOfRandomAutomataTickAlike) {
   stream_capture errors;
-  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    const auto a = read_automaton(random_blif(seed, "r", 3, 3, 6, 2, true));
-    ASSERT_NE(a, nullptr);
-    for (const bdd& start : {a->bdd_etat_init(), a->manager_associe()->Bdd_one()})
-      expect_steps_tick_alike(*a, start, a->evaluation_etats_suivants(start));
-  }
+  automaton_tools_test::for_each_random_automaton(12, [](b_automaton& a) {
+    for (const bdd& start : {a.bdd_etat_init(), a.manager_associe()->Bdd_one()})
+      expect_steps_tick_alike(a, start, a.evaluation_etats_suivants(start));
+  });
   EXPECT_EQ(errors.text(), "");
 }
 
