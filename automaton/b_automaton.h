@@ -130,10 +130,11 @@ class b_automaton {
 
   // ---- Writers ----
   // Each writes on the streams it is given and opens no file; they change
-  // nothing but the manager's node marks. The int argument is the cover
-  // algorithm (0 to 3) where sums of products are written, the VHDL signal
-  // type (non-zero "std_logic", 0 "bit"), and unused elsewhere. P prefixes
-  // the generated identifiers and names the generated module.
+  // nothing but the manager's node marks and, through date_if_stale(), the
+  // dates of a forest that changed since it was last dated. The int argument
+  // is the cover algorithm (0 to 3) where sums of products are written, the
+  // VHDL signal type (non-zero "std_logic", 0 "bit"), and unused elsewhere.
+  // P prefixes the generated identifiers and names the generated module.
 
   // f as a sum of products with " or ", " and " and "not " (putbdd, which
   // flushes os) or " not " (bddtoString).
