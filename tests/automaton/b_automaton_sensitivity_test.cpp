@@ -150,19 +150,30 @@ TEST(InputSensitivityByMeaning, AnExclusiveOrIsSplitIntoConditionsThatFixIt) {
 // Random automata as read (not sorted), whose next states and outputs read
 // inputs and latches directly: every condition of both members, in the
 // initial state and in every state, fixes the equations it considers.
+// Both members in the initial state and in every state, each output's
+// dependencies for the second.
+void expect_both_members_sound(b_automaton& a) {
+  for (const bdd& state : {a.bdd_etat_init(), a.manager_associe()->Bdd_one()}) {
+    expect_conditions_fix_the_equations(a, state, a.old_sensibilite_entrees(state), nullptr);
+    for (int o = 0; o < a.nb_outputs(); ++o) {
+      const long v = 2L * a.nb_state_vars() + a.nb_inputs() + o;
+      std::set<long> gathered;
+      const std::set<long> among = a.wood_associee()->up_dependances(v, 0, gathered);
+      expect_conditions_fix_the_equations(a, state, a.sensibilite_entrees(state, v), &among);
+    }
+  }
+}
+
 TEST(InputSensitivityByMeaning, ConditionsOfRandomAutomataFixTheirEquations) {
   stream_capture errors;
-  automaton_tools_test::for_each_random_automaton(12, [](b_automaton& a) {
-    for (const bdd& state : {a.bdd_etat_init(), a.manager_associe()->Bdd_one()}) {
-      expect_conditions_fix_the_equations(a, state, a.old_sensibilite_entrees(state), nullptr);
-      for (int o = 0; o < a.nb_outputs(); ++o) {
-        const long v = 2L * a.nb_state_vars() + a.nb_inputs() + o;
-        std::set<long> gathered;
-        const std::set<long> among = a.wood_associee()->up_dependances(v, 0, gathered);
-        expect_conditions_fix_the_equations(a, state, a.sensibilite_entrees(state, v), &among);
-      }
-    }
-  });
+  automaton_tools_test::for_each_random_automaton(12, expect_both_members_sound);
+}
+
+TEST(InputSensitivityByMeaning, ConditionsOfS27AsReadFixItsEquations) {
+  const auto a = read_fixture("s27.blif");
+  ASSERT_NE(a, nullptr);
+  stream_capture errors;
+  expect_both_members_sound(*a);
 }
 
 // The analyses of an automaton as read, whose forest is not dated yet, and

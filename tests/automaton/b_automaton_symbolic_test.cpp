@@ -233,6 +233,15 @@ TEST(SymbolicStepsByMeaning, AnExclusiveOrGivesStepsThatTickAlike) {
 
 // Random automata as read, whose next states and outputs read inputs and
 // latches directly, from the initial state and from every state.
+TEST(SymbolicStepsByMeaning, StepsOfS27AsReadTickAlike) {
+  const auto a = automaton_tools_test::read_fixture("s27.blif");
+  ASSERT_NE(a, nullptr);
+  stream_capture errors;
+  for (const bdd& start : {a->bdd_etat_init(), a->manager_associe()->Bdd_one()})
+    expect_steps_tick_alike(*a, start, a->evaluation_etats_suivants(start));
+  EXPECT_EQ(errors.text(), "");
+}
+
 TEST(SymbolicStepsByMeaning, StepsOfRandomAutomataTickAlike) {
   stream_capture errors;
   automaton_tools_test::for_each_random_automaton(12, [](b_automaton& a) {
