@@ -81,6 +81,36 @@ void b_automaton::set_common_bdd_manager(int flag) {
   if (wood != nullptr) wood->shared_manager = flag;
 }
 
+void b_automaton::clear_dates() const {
+  Bddexpression** table = wood->Exp_table();
+  const long count = wood->Nb_bdd_vars();
+  bddpp_manager* manager = manager_associe();
+  for (long i = 0; i < count; ++i) {
+    Bddexpression* equation = table[i];
+    if (equation == nullptr) continue;
+    equation->early_date = 0;
+    if (!bdd_is_set(equation->left_member)) continue;
+    if (equation->wood == nullptr) {
+      std::cerr << "internal error in Bddexpression::setLateDate(): no wood found!" << std::endl;
+      continue;
+    }
+    const long index = manager->Bdd_if_index(equation->left_member);
+    if (index >= 0 && index < count) wood->late_dates[index] = 0;
+  }
+  wood->update_nb_level(0);
+}
+
+long b_automaton::date_afresh() const {
+  clear_dates();
+  const long levels = wood->compute_dates();
+  dated_revision = wood->revision();
+  return levels;
+}
+
+void b_automaton::date_if_stale() const {
+  if (wood != nullptr && wood->revision() != dated_revision) date_afresh();
+}
+
 int b_automaton::valeur_initiale_state_var(int i) const {
   if (i < 0 || static_cast<size_t>(i) >= initial_values.size()) {
     std::cerr << "Warning: call of b_automaton::valeur_initiale_state_var() with an id out of "

@@ -5,6 +5,7 @@
 #ifndef MOX_AUTOMATON_B_AUTOMATON_H
 #define MOX_AUTOMATON_B_AUTOMATON_H
 
+#include <cstdint>
 #include <iosfwd>
 #include <list>
 #include <memory>
@@ -110,6 +111,12 @@ class b_automaton {
   // Dates the equations afresh and fixes the evaluation order; returns the
   // variables on combinational cycles, ascending (empty without cycle).
   std::list<long> sort();
+  // Dates the equations afresh when the forest changed since they were last
+  // dated here (its revision says so), as an automaton just read or built
+  // is: everything that follows the evaluation order or the late dates (the
+  // writers, the symbolic steps, the input sensitivity) calls it first.
+  // Leaves date (the count of the last sort()) as it is.
+  void date_if_stale() const;
   // Initial state in the state slots, 2 everywhere else.
   void etat_init(int* values) const;
   // One synchronous step from current into next (distinct arrays of
@@ -123,10 +130,11 @@ class b_automaton {
 
   // ---- Writers ----
   // Each writes on the streams it is given and opens no file; they change
-  // nothing but the manager's node marks. The int argument is the cover
-  // algorithm (0 to 3) where sums of products are written, the VHDL signal
-  // type (non-zero "std_logic", 0 "bit"), and unused elsewhere. P prefixes
-  // the generated identifiers and names the generated module.
+  // nothing but the manager's node marks and, through date_if_stale(), the
+  // dates of a forest that changed since it was last dated. The int argument
+  // is the cover algorithm (0 to 3) where sums of products are written, the
+  // VHDL signal type (non-zero "std_logic", 0 "bit"), and unused elsewhere.
+  // P prefixes the generated identifiers and names the generated module.
 
   // f as a sum of products with " or ", " and " and "not " (putbdd, which
   // flushes os) or " not " (bddtoString).
@@ -204,8 +212,10 @@ class b_automaton {
   // The synchronous product of the k components, named by the k instance
   // names, wired by the connectors (each an output of one component feeding an
   // input of another). A connector naming a missing component, output or
-  // input is reported on the error stream and left out. The product's names
-  // must be distinct: its declarations end the process on a repeated one.
+  // input is reported on the error stream and left out. Two product
+  // variables of one name (say an input of one component named like an
+  // unconnected output of another) are reported on the error stream, and the
+  // product is then left empty: no variable, no equation, no initial value.
   b_automaton(int k, const b_automaton* const* components, const std::string* instance_names,
               int nb_connectors, const b_automaton_connector* connectors);
   // f copied into target, the variable of index v becoming target's variable
@@ -233,6 +243,11 @@ class b_automaton {
   // revision is no longer the one they were built at.
   struct tick_program;
   const tick_program& current_tick_program();
+  // Sets every early date and every late date of a variable with an
+  // equation to 0, and the level count to 0.
+  void clear_dates() const;
+  // clear_dates(), then the forest's dating; answers the level count.
+  long date_afresh() const;
   // The product of the literals that values fixes, as far as the evaluation
   // message shows it.
   bdd shown_literals(const int* values) const;
@@ -252,6 +267,10 @@ class b_automaton {
   bdd assertion;
   bdd invariant;
   std::unique_ptr<tick_program> tick;
+  // The forest's revision when its equations were last dated by this
+  // automaton (sort(), date_if_stale(), make_sortable()); 0 before. The
+  // dating is stale once the revision differs.
+  mutable std::uint64_t dated_revision = 0;
 };
 
 // ---- Tools built on the product ----

@@ -86,6 +86,7 @@ std::map<std::string, std::string> output_parameters(const b_automaton& a, const
 }  // namespace
 
 void b_automaton::C_put(std::ostream& src, std::ostream& hdr, int, const std::string& P) const {
+  date_if_stale();
   const std::string p = P + "_";
   const int n = nb_state_vars();
   const std::set<std::string> read = automaton_writing::read_outputs(*this);
@@ -146,6 +147,7 @@ void b_automaton::C_put(std::ostream& src, std::ostream& hdr, int, const std::st
 
 void b_automaton::INO_put_grafcet(std::ostream& os, int, const std::string& P,
                                   const std::list<std::string>& pulses) const {
+  date_if_stale();
   const std::string p = P + "_";
   const int n = nb_state_vars();
   const std::set<std::string> read = automaton_writing::read_outputs(*this);

@@ -94,6 +94,7 @@ writer_spelling::identifiers class_identifiers(const b_automaton& a, const std::
 }  // namespace
 
 void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const {
+  date_if_stale();
   const std::string p = P + "_";
   if (!class_identifiers(*this, P).accepted("CSHARP_put", std::cerr)) return;
   write_banner(os, "// Libraries :");

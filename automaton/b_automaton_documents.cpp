@@ -18,6 +18,7 @@ std::string initial_word(int value) {
 }  // namespace
 
 void b_automaton::LATEX_put(std::ostream& os, int algo, const std::string& P) const {
+  date_if_stale();
   // Every name goes through the LaTeX filter; a list without items is not
   // opened (LaTeX refuses an empty itemize).
   latex_document_header(os, "module: " + latex_escaped(P));
@@ -54,6 +55,7 @@ void b_automaton::LATEX_put(std::ostream& os, int algo, const std::string& P) co
 }
 
 void b_automaton::DOC_put(std::ostream& os, int algo, const std::string& P) const {
+  date_if_stale();
   os << "module: " << P << std::endl << std::endl;
   if (nb_inputs() == 0)
     os << "Aucune Entree ...";

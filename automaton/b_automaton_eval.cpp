@@ -27,24 +27,10 @@ std::string bounded(std::string text) {
 }  // namespace
 
 std::list<long> b_automaton::sort() {
-  Bddexpression** table = wood->Exp_table();
-  const long count = wood->Nb_bdd_vars();
-  bddpp_manager* manager = manager_associe();
-  for (long i = 0; i < count; ++i) {
-    Bddexpression* equation = table[i];
-    if (equation == nullptr) continue;
-    equation->early_date = 0;
-    if (!bdd_is_set(equation->left_member)) continue;
-    if (equation->wood == nullptr) {
-      std::cerr << "internal error in Bddexpression::setLateDate(): no wood found!" << std::endl;
-      continue;
-    }
-    const long index = manager->Bdd_if_index(equation->left_member);
-    if (index >= 0 && index < count) wood->late_dates[index] = 0;
-  }
-  wood->update_nb_level(0);
-  date = static_cast<int>(wood->compute_dates());
-  return wood->loop_detection();
+  date = static_cast<int>(date_afresh());
+  std::list<long> loops = wood->loop_detection();
+  dated_revision = wood->revision();
+  return loops;
 }
 
 void b_automaton::etat_init(int* values) const {

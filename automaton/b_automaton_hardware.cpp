@@ -15,6 +15,7 @@
 using automaton_writing::joined;
 
 void b_automaton::VHDL_put(std::ostream& os, int use_std_logic, const std::string& P) const {
+  date_if_stale();
   const std::string type = use_std_logic != 0 ? "std_logic" : "bit";
   const std::string array = P + "_node";
   bddpp_manager* m = manager_associe();
@@ -110,6 +111,7 @@ std::list<std::string> computed_variables(const b_automaton& a) {
 
 void b_automaton::SYSTEMC_put(std::ostream& src, std::ostream& hdr, int algo,
                               const std::string& P) const {
+  date_if_stale();
   // The ports and the registers are the module's signals; the process
   // computes every equation into a variable of its own, under the
   // variable's name (an output's shadows its port), so that each equation

@@ -1,9 +1,11 @@
 // The synchronous product of automata wired by connectors, and the copy of a
 // function from one manager into another through a map of variable indexes.
 #include <algorithm>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -126,6 +128,18 @@ bdd combined(const std::vector<component_plan>& plans, bddpp_manager* target,
   return result;
 }
 
+// The first name met twice in the groups, taken in order; null when every
+// name is distinct.
+const std::string* first_repeated(std::initializer_list<const std::list<std::string>*> groups) {
+  std::unordered_set<std::string> seen;
+  for (const std::list<std::string>* group : groups) {
+    for (const std::string& name : *group) {
+      if (!seen.insert(name).second) return &name;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 b_automaton::product_parts b_automaton::build_product(int k, const b_automaton* const* components,
@@ -211,6 +225,16 @@ b_automaton::product_parts b_automaton::build_product(int k, const b_automaton* 
   }
 
   product_parts parts;
+  const std::string* repeated =
+      first_repeated({&states, &next_states, &inputs.names(), &outputs.names(), &locals});
+  if (repeated != nullptr) {
+    std::cerr << "ERROR in b_automaton product: variable " << *repeated
+              << " declared twice, no product built" << std::endl;
+    parts.dec = std::make_unique<b_autom_dec>(std::list<std::string>(), std::list<std::string>(),
+                                              std::list<std::string>(), std::list<std::string>(),
+                                              std::list<std::string>());
+    return parts;
+  }
   parts.dec =
       std::make_unique<b_autom_dec>(states, next_states, inputs.names(), outputs.names(), locals);
   parts.init = std::move(init);

@@ -1,12 +1,24 @@
 // Input sensitivity: the conditions under which the equations reduce to
 // constants in a given state, found by splitting the space from constant
 // true.
+//
+// What is known while a condition is examined (the condition, the state for
+// sensibilite_entrees, and the values of the equations found constant so
+// far) decides an equation only when it forces its function: the value is 0
+// when known AND f is constant false, 1 when known AND NOT f is, whatever
+// form known has. A condition under which what is known becomes constant
+// false (an equation's value contradicts a literal of the condition) cannot
+// happen and is dropped. Every split fixes a variable that what is known
+// leaves free, so each condition is split at most as many times in a row as
+// there are variables, and the work ends.
 #include <deque>
 #include <iostream>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "automaton/b_automaton.h"
+#include "automaton/cube_split.h"
 #include "automaton/shared_manager_guard.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
@@ -25,36 +37,70 @@ void trace_condition(bddpp_manager* manager, size_t waiting, const bdd& conditio
 }
 
 // Queues a condition unless it is constant false: nothing can happen under
-// it, and nothing would reduce by it, so it would be split for ever.
+// it.
 void push_possible(bddpp_manager* manager, std::deque<bdd>& work, const bdd& condition) {
   if (!manager->Bdd_is_zero_tautologic(condition)) work.push_back(condition);
 }
 
+// How the walk over the equations ended.
+enum class walk_end { all_constant, blocked, impossible };
+
 // Walks the equations of order (only those in among, when given), each
-// reduced by what is known so far, whose value then joins what is known;
-// stops at the first equation that does not reduce to a constant and
-// answers it with its residue; null when every one did.
-const Bddexpression* first_blocking(bddpp_manager* manager, Bddexpression* const* table,
-                                    const std::list<long>& order, const std::set<long>* among,
-                                    bdd known, bdd& residue) {
+// decided by what is known so far, whose value then joins what is known.
+// Stops at the first equation that known does not decide (blocked: the
+// equation goes to blocking, its reduction by known to residue) or once
+// known becomes constant false (impossible).
+walk_end walk(bddpp_manager* manager, Bddexpression* const* table, const std::list<long>& order,
+              const std::set<long>* among, bdd& known, const Bddexpression*& blocking,
+              bdd& residue) {
+  if (manager->Bdd_is_zero_tautologic(known)) return walk_end::impossible;
   for (const long x : order) {
     if (among != nullptr && among->count(x) == 0) continue;
     const Bddexpression& e = *table[x];
-    residue = manager->Bdd_reduce(e.right_member, known);
-    if (manager->Bdd_is_zero_tautologic(residue))
+    const bdd& f = e.right_member;
+    if (manager->Bdd_is_zero_tautologic(manager->Bdd_and(known, f)))
       known = manager->Bdd_and(known, manager->Bdd_not(e.left_member));
-    else if (manager->Bdd_is_one_tautologic(residue))
+    else if (manager->Bdd_is_zero_tautologic(manager->Bdd_and(known, manager->Bdd_not(f))))
       known = manager->Bdd_and(known, e.left_member);
-    else
-      return &e;
+    else {
+      blocking = &e;
+      residue = manager->Bdd_reduce(f, known);
+      return walk_end::blocked;
+    }
+    if (manager->Bdd_is_zero_tautologic(known)) return walk_end::impossible;
   }
-  return nullptr;
+  return walk_end::all_constant;
+}
+
+// Whether known leaves the variable x free: x is 1 somewhere in known and 0
+// somewhere else.
+bool free_in(bddpp_manager* manager, const bdd& known, const bdd& x) {
+  return !manager->Bdd_is_zero_tautologic(manager->Bdd_and(known, x)) &&
+         !manager->Bdd_is_zero_tautologic(manager->Bdd_and(known, manager->Bdd_not(x)));
+}
+
+// The variable to split on when f is not decided by known: the top variable
+// of its residue, or else (the reduction by a known that is no cube may leave
+// fixed variables in the residue) the first variable of f that known leaves
+// free, which exists since a function whose every variable is fixed is
+// decided.
+bdd split_variable(bddpp_manager* manager, const bdd& f, const bdd& known, const bdd& residue) {
+  if (!manager->Bdd_is_tautology(residue)) {
+    const bdd top = manager->Bdd_if(residue);
+    if (free_in(manager, known, top)) return top;
+  }
+  for (const long index : manager->set_of_index_depend_on(f)) {
+    const bdd x = manager->Bdd_var_by_index(index);
+    if (free_in(manager, known, x)) return x;
+  }
+  return manager->Bdd_if(f);
 }
 
 }  // namespace
 
 std::list<bdd> b_automaton::old_sensibilite_entrees(const bdd& state) {
   std::cerr << "call sensibilite_entrees()" << std::endl;
+  date_if_stale();
   bddpp_manager* manager = manager_associe();
   const shared_manager_guard guard(*wood_associee());
   const std::unique_ptr<Bddexpressionwood> reduced = guard.copy();
@@ -71,21 +117,30 @@ std::list<bdd> b_automaton::old_sensibilite_entrees(const bdd& state) {
     const bdd condition = work.front();
     work.pop_front();
     trace_condition(manager, work.size(), condition);
+    bdd known = condition;
+    const Bddexpression* blocking = nullptr;
     bdd residue;
-    if (first_blocking(manager, table, order, nullptr, condition, residue) != nullptr) {
+    const walk_end end = walk(manager, table, order, nullptr, known, blocking, residue);
+    if (end == walk_end::impossible) continue;
+    if (end == walk_end::blocked) {
       std::cerr << "evaluation impossible pour: ";
       Print_debug_bdd(std::cerr, residue);
       std::cerr << std::endl;
-      const bdd implicant = manager->Bdd_one_implicant(residue);
-      const bdd with = manager->Bdd_and(implicant, condition);
-      const bdd without = manager->Bdd_and(manager->Bdd_not(implicant), condition);
-      push_possible(manager, work, with);
-      push_possible(manager, work, without);
-      std::cerr << "   empilement de ";
-      write_sop(manager, with);
-      std::cerr << std::endl << "   empilement de ";
-      write_sop(manager, without);
-      std::cerr << std::endl;
+      // The conditions are cubes, and so is known: the residue is the
+      // function where known holds, and its implicant fixes variables that
+      // known leaves free. Should its first one be fixed, the split is on
+      // a free variable instead, so that every part is smaller.
+      bdd implicant = manager->Bdd_one_implicant(residue);
+      if (manager->Bdd_is_tautology(implicant) ||
+          !free_in(manager, known, manager->Bdd_if(implicant)))
+        implicant = split_variable(manager, blocking->right_member, known, residue);
+      for (const bdd& part : cube_split(manager, implicant)) {
+        const bdd split = manager->Bdd_and(part, condition);
+        push_possible(manager, work, split);
+        std::cerr << "   empilement de ";
+        write_sop(manager, split);
+        std::cerr << std::endl;
+      }
       continue;
     }
     std::cerr << "Adding :";
@@ -97,6 +152,7 @@ std::list<bdd> b_automaton::old_sensibilite_entrees(const bdd& state) {
 }
 
 std::list<bdd> b_automaton::sensibilite_entrees(const bdd& state, long v) {
+  date_if_stale();
   bddpp_manager* manager = manager_associe();
   Bddexpressionwood* forest = wood_associee();
   std::cerr << "call sensibilite_entrees()" << std::endl
@@ -113,22 +169,21 @@ std::list<bdd> b_automaton::sensibilite_entrees(const bdd& state, long v) {
     const bdd condition = work.front();
     work.pop_front();
     trace_condition(manager, work.size(), condition);
-    // A condition the state excludes cannot happen: dropped.
-    const bdd known = manager->Bdd_and(condition, state);
-    if (manager->Bdd_is_zero_tautologic(known)) continue;
+    bdd known = manager->Bdd_and(condition, state);
+    const Bddexpression* blocking = nullptr;
     bdd residue;
-    const Bddexpression* blocking =
-        first_blocking(manager, table, order, &dependances, known, residue);
-    if (blocking == nullptr) {
+    const walk_end end = walk(manager, table, order, &dependances, known, blocking, residue);
+    if (end == walk_end::impossible) continue;
+    if (end == walk_end::all_constant) {
       result.push_back(condition);
       continue;
     }
     std::cerr << "exp bloquante:" << *blocking << std::endl << "apres reduction: ";
     write_sop(manager, residue);
     std::cerr << std::endl;
-    const bdd top = manager->Bdd_if(residue);
-    push_possible(manager, work, manager->Bdd_and(top, condition));
-    push_possible(manager, work, manager->Bdd_and(manager->Bdd_not(top), condition));
+    const bdd y = split_variable(manager, blocking->right_member, known, residue);
+    push_possible(manager, work, manager->Bdd_and(y, condition));
+    push_possible(manager, work, manager->Bdd_and(manager->Bdd_not(y), condition));
   }
   std::cerr << "sensibilite terminee ..." << std::endl;
   return result;

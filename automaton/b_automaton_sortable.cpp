@@ -15,20 +15,11 @@ int b_automaton::make_sortable(int verbose, int dump, std::ostream& f) {
     allowed.insert(2 * n + i);
   Bddexpressionwood* forest = wood_associee();
   bddpp_manager* manager = manager_associe();
-  for (int j = 0; j < nb_equ_def(); ++j) {
-    Bddexpression* e = equ_def(j);
-    e->early_date = 0;
-    if (e->wood == nullptr) {
-      std::cerr << "internal error in Bddexpression::setLateDate(): no wood found!" << std::endl;
-      continue;
-    }
-    if (!bdd_is_set(e->left_member)) continue;
-    const long p = manager->Bdd_if_index(e->left_member);
-    if (p >= 0 && p < forest->Nb_bdd_vars()) forest->late_dates[p] = 0;
-  }
-  forest->update_nb_level(0);
+  clear_dates();
   int ok = 0;
   const std::set<long> made = forest->loop_breaking(allowed, ok);
+  // The loop breaking dated what it left.
+  dated_revision = forest->revision();
   std::list<std::string> names;
   for (const long v : made)
     names.push_back(manager->Name_var_by_index(v));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "automaton/b_automaton.h"
+#include "automaton/cube_split.h"
 #include "automaton/shared_manager_guard.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
@@ -71,6 +72,7 @@ b_automaton_step step_of(const Bddexpressionwood& forest, const b_automaton& a,
 }  // namespace
 
 bdd b_automaton::evaluation_etat_suivant(const bdd& start, int /*unused*/, bdd* outputs) {
+  date_if_stale();
   const shared_manager_guard guard(*wood_associee());
   const std::unique_ptr<Bddexpressionwood> copy = guard.copy();
   copy->reduce_expressions(start, kOutputsAndRegisters);
@@ -79,7 +81,15 @@ bdd b_automaton::evaluation_etat_suivant(const bdd& start, int /*unused*/, bdd* 
   return step.next_state;
 }
 
+// Each split is by cubes: the implicant V of the first equation that is not
+// constant, then the parts of NOT V that are cubes (cube_split), so that every
+// copy is reduced by a cube, which keeps every function where it holds. On a
+// dated forest V reads only variables without equation, none of them fixed
+// by the condition already: every split fixes one variable more, so the
+// enumeration ends after at most as many splits in a row as there are
+// variables.
 std::vector<b_automaton_step> b_automaton::evaluation_etats_suivants(const bdd& start) {
+  date_if_stale();
   std::vector<b_automaton_step> steps;
   bddpp_manager* manager = manager_associe();
   const shared_manager_guard guard(*wood_associee());
@@ -95,20 +105,19 @@ std::vector<b_automaton_step> b_automaton::evaluation_etats_suivants(const bdd& 
       steps.push_back(step_of(*forest, *this, condition));
       continue;
     }
-    const bdd when_v = manager->Bdd_and(v, condition);
-    const bdd when_not_v = manager->Bdd_and(manager->Bdd_not(v), condition);
-    // The half where v holds goes first; a half whose condition is
-    // constant false cannot happen and is dropped.
-    std::unique_ptr<Bddexpressionwood> other;
-    if (!manager->Bdd_is_zero_tautologic(when_not_v)) {
-      other = std::make_unique<Bddexpressionwood>(forest.get());
-      other->reduce_expressions(manager->Bdd_not(v), kOutputsAndRegisters);
+    // The part where v holds goes first; a part whose condition is constant
+    // false cannot happen and is dropped. The last part takes the forest
+    // itself, the others copies of it taken before it changes.
+    const std::vector<bdd> parts = cube_split(manager, v);
+    for (size_t j = 0; j < parts.size(); ++j) {
+      const bdd when = manager->Bdd_and(parts[j], condition);
+      if (manager->Bdd_is_zero_tautologic(when)) continue;
+      std::unique_ptr<Bddexpressionwood> part =
+          j + 1 < parts.size() ? std::make_unique<Bddexpressionwood>(forest.get())
+                               : std::move(forest);
+      part->reduce_expressions(parts[j], kOutputsAndRegisters);
+      work.emplace_back(std::move(part), when);
     }
-    if (!manager->Bdd_is_zero_tautologic(when_v)) {
-      forest->reduce_expressions(v, kOutputsAndRegisters);
-      work.emplace_back(std::move(forest), when_v);
-    }
-    if (other) work.emplace_back(std::move(other), when_not_v);
   }
   return steps;
 }

@@ -10,6 +10,7 @@
 using automaton_writing::joined;
 
 void b_automaton::ESTEREL_put(std::ostream& os, int algo, const std::string& P) const {
+  date_if_stale();
   os << "module " << P << ":" << std::endl;
   if (nb_inputs() > 0) os << "input " << joined(inputs_list(), ", \n       ") << ";";
   os << std::endl;
@@ -46,6 +47,7 @@ void b_automaton::ESTEREL_put(std::ostream& os, int algo, const std::string& P) 
 }
 
 void b_automaton::LUSTRE_put(std::ostream& os, int algo, const std::string& P) const {
+  date_if_stale();
   os << "node " << P;
   if (nb_inputs() > 0)
     os << "(" << joined(inputs_list(), ", ") << ": bool)";
@@ -93,6 +95,7 @@ void b_automaton::LUSTRE_put(std::ostream& os, int algo, const std::string& P) c
 }
 
 void b_automaton::QX_put(std::ostream& os, int algo, const std::string& P) const {
+  date_if_stale();
   os << "module " << P << ":" << std::endl;
   if (nb_inputs() > 0) os << "Input: " << joined(inputs_list(), ", ") << ";" << std::endl;
   if (nb_outputs() > 0) os << "Output: " << joined(outputs_list(), ", ") << ";" << std::endl;

@@ -1,5 +1,8 @@
 // The automaton's text form, its sums of products and its BLIF writers.
+#include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "automaton/b_automaton.h"
 #include "automaton/b_automaton_writing.h"
@@ -24,6 +27,37 @@ namespace {
 void write_name_section(std::ostream& os, const char* head, const std::list<std::string>& names) {
   if (names.empty()) return;
   os << head << joined(names, ", ") << ";" << std::endl << std::endl;
+}
+
+// Whether name is a generated signal name of the stem: the stem, "_" and a
+// decimal number.
+bool generated_by(const std::string& name, const std::string& stem) {
+  if (name.size() <= stem.size() + 1 || name.compare(0, stem.size(), stem) != 0 ||
+      name[stem.size()] != '_')
+    return false;
+  return name.find_first_not_of("0123456789", stem.size() + 1) == std::string::npos;
+}
+
+// The stem of the generated signal names of a BLIF file of a: "node", or
+// "node1", "node2", ... when a name that a holds (a variable of its manager,
+// or a name of its arrays, which renaming may have changed) already reads
+// like a signal generated with the stems before, as the nodes of a file
+// written before and read back do.
+std::string node_stem(const b_automaton& a) {
+  std::vector<std::string> held;
+  const Bddexpressionwood* wood = a.wood_associee();
+  for (long i = 0; wood != nullptr && i < wood->Nb_bdd_vars(); ++i)
+    held.push_back(a.nom_associe(i));
+  for (const std::list<std::string>& names : {a.state_vars_list(), a.next_state_vars_list(),
+                                              a.inputs_list(), a.outputs_list(), a.locals_list()})
+    held.insert(held.end(), names.begin(), names.end());
+  std::string stem = "node";
+  for (int k = 1;
+       std::any_of(held.begin(), held.end(),
+                   [&stem](const std::string& name) { return generated_by(name, stem); });
+       ++k)
+    stem = "node" + std::to_string(k);
+  return stem;
 }
 
 }  // namespace
@@ -73,6 +107,7 @@ void b_automaton::BLIF_put(std::ostream& os, int, const std::string& name) const
 
 void b_automaton::BLIF_restrict_put(std::ostream& os, int, const std::string& name,
                                     const std::vector<int>& mask) const {
+  date_if_stale();
   const auto kept = [&](long index) {
     return index >= 0 && static_cast<size_t>(index) < mask.size() &&
            mask[static_cast<size_t>(index)] == 1;
@@ -93,6 +128,6 @@ void b_automaton::BLIF_restrict_put(std::ostream& os, int, const std::string& na
          << (valeur_initiale_state_var(i) == 1 ? "1" : "0") << std::endl;
   }
   os << std::endl;
-  if (wood_associee() != nullptr) wood_associee()->Put_blif(os, "node", mask);
+  if (wood_associee() != nullptr) wood_associee()->Put_blif(os, node_stem(*this), mask);
   os << std::endl << ".end" << std::endl << std::endl;
 }

@@ -3,8 +3,13 @@
 // with the same latches (initial values included), inputs and outputs, and
 // must tick like the first one: three ticks from the initial state, every
 // input at 0, then at 1, then alternating (input i at i modulo 2), the two
-// automata compared by name after each tick. Any difference aborts, after one
-// line on the error stream that names the first one.
+// automata compared by name after each tick. The automaton read back is
+// written and read once more, and that second generation is checked against
+// the first automaton the same way: its nodes were read back as variables of
+// their own, which the generated names of the second text must not meet. No
+// cover of a written text may define a signal that another cover defines.
+// Any difference aborts, after one line on the error stream that names the
+// first one.
 //
 // An input on which the reader would end the process is skipped, as in the
 // reader's harness; a written text that would end it is a finding. With a
@@ -24,6 +29,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -155,19 +161,45 @@ void compare_ticks(b_automaton& a, b_automaton& b, const declarations& names) {
   }
 }
 
+// The first signal that two covers of a BLIF text define, "" when none.
+std::string defined_twice(const std::string& text) {
+  std::istringstream lines(text);
+  std::set<std::string> defined;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string word, last;
+    if (!(words >> word) || word != ".names") continue;
+    while (words >> word)
+      last = word;
+    if (!defined.insert(last).second) return last;
+  }
+  return "";
+}
+
+// The automaton that the BLIF text of a reads back to; aborts when the
+// reader would end the process on it, refuses it, or when two of its covers
+// define one signal.
+std::unique_ptr<b_automaton> written_and_read(const b_automaton& a, const std::string& generation) {
+  std::ostringstream written;
+  a.BLIF_put(written, 0, "written");
+  const std::string twice = defined_twice(written.str());
+  if (!twice.empty()) fail("the " + generation + " BLIF defines " + twice + " twice");
+  if (mox_fuzz::reader_would_end(mox_fuzz::input_file(), written.str()))
+    fail("the reader would end the process on the " + generation + " BLIF");
+  std::unique_ptr<b_automaton> back = mox_fuzz::load_blif(mox_fuzz::input_file());
+  if (!back) fail("the " + generation + " BLIF does not load");
+  return back;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::unique_ptr<b_automaton> automaton = mox_fuzz::read_input(data, size);
   if (!automaton) return 0;
 
-  std::ostringstream written;
-  automaton->BLIF_put(written, 0, "written");
-  if (mox_fuzz::reader_would_end(mox_fuzz::input_file(), written.str()))
-    fail("the reader would end the process on the written BLIF");
-  const std::unique_ptr<b_automaton> back = mox_fuzz::load_blif(mox_fuzz::input_file());
-  if (!back) fail("the written BLIF does not load");
-
+  const std::unique_ptr<b_automaton> back = written_and_read(*automaton, "written");
   compare_ticks(*automaton, *back, matching_declarations(*automaton, *back));
+  const std::unique_ptr<b_automaton> second = written_and_read(*back, "second written");
+  compare_ticks(*automaton, *second, matching_declarations(*automaton, *second));
   return 0;
 }

@@ -1,7 +1,12 @@
 #include "tests/automaton/automaton_tools_support.h"
 
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +28,7 @@ std::unique_ptr<b_automaton> read_fixture(const std::string& name) {
 }
 
 std::string random_blif(std::uint32_t seed, const std::string& prefix, int inputs, int latches,
-                        int gates, int outputs) {
+                        int gates, int outputs, bool direct) {
   static const char* const kCovers[] = {"11 1\n", "1- 1\n-1 1\n", "0- 1\n-0 1\n",
                                         "00 1\n", "10 1\n01 1\n", "10 1\n"};
   std::mt19937 random(seed);
@@ -46,22 +51,33 @@ std::string random_blif(std::uint32_t seed, const std::string& prefix, int input
     text << ".latch " << prefix << "n" << k << ' ' << signals.back() << ' ' << pick(2) << "\n";
   }
   const size_t first_gate = signals.size();
+  auto some_signal = [&]() {
+    return signals[static_cast<size_t>(pick(static_cast<int>(signals.size())))];
+  };
+  // A cover of two random signals defining name.
+  auto gate_cover = [&](const std::string& name) {
+    const std::string first = some_signal();
+    text << ".names " << first << ' ' << some_signal() << ' ' << name << "\n" << kCovers[pick(6)];
+  };
   for (int k = 0; k < gates; ++k) {
     const std::string gate = prefix + "g" + std::to_string(k);
-    text << ".names " << signals[static_cast<size_t>(pick(static_cast<int>(signals.size())))] << ' '
-         << signals[static_cast<size_t>(pick(static_cast<int>(signals.size())))] << ' ' << gate
-         << "\n"
-         << kCovers[pick(6)];
+    gate_cover(gate);
     signals.push_back(gate);
   }
   auto some_gate = [&]() {
     return signals[first_gate +
                    static_cast<size_t>(pick(static_cast<int>(signals.size() - first_gate)))];
   };
+  auto define = [&](const std::string& name) {
+    if (direct)
+      gate_cover(name);
+    else
+      text << ".names " << some_gate() << ' ' << name << "\n1 1\n";
+  };
   for (int k = 0; k < latches; ++k)
-    text << ".names " << some_gate() << ' ' << prefix << "n" << k << "\n1 1\n";
+    define(prefix + "n" + std::to_string(k));
   for (int k = 0; k < outputs; ++k)
-    text << ".names " << some_gate() << ' ' << prefix << "o" << k << "\n1 1\n";
+    define(prefix + "o" + std::to_string(k));
   text << ".end\n";
   return text.str();
 }
@@ -105,6 +121,50 @@ std::vector<int> output_over(b_automaton& a, const std::vector<int>& input_value
     outputs.push_back(runner.tick() == 1 ? runner.output(0) : 2);
   }
   return outputs;
+}
+
+std::vector<int> tick_from(b_automaton& a, const std::vector<int>& state,
+                           const std::vector<int>& inputs) {
+  const size_t n = state.size();
+  std::vector<int> current(static_cast<size_t>(a.wood_associee()->Nb_bdd_vars()), 2);
+  std::vector<int> next(current.size(), 2);
+  std::copy(state.begin(), state.end(), current.begin());
+  std::copy(inputs.begin(), inputs.end(), current.begin() + static_cast<long>(2 * n));
+  std::string message;
+  EXPECT_EQ(a.evaluation_etat_suivant(current.data(), 0, next.data(), message), 1) << message;
+  std::copy(state.begin(), state.end(), next.begin());
+  return next;
+}
+
+std::vector<std::vector<int>> all_assignments(int count) {
+  std::vector<std::vector<int>> all;
+  for (long code = 0; code < (1L << count); ++code) {
+    std::vector<int> values;
+    for (int i = 0; i < count; ++i)
+      values.push_back(static_cast<int>((code >> i) & 1));
+    all.push_back(values);
+  }
+  return all;
+}
+
+void for_each_random_automaton(int count, const std::function<void(b_automaton&)>& check) {
+  for (int seed = 1; seed <= count; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const auto a =
+        read_automaton(random_blif(static_cast<std::uint32_t>(seed), "r", 3, 3, 6, 2, true));
+    ASSERT_NE(a, nullptr);
+    check(*a);
+  }
+}
+
+bool ends_within(double seconds, std::function<void()> work) {
+  auto done = std::make_shared<std::promise<void>>();
+  std::future<void> ended = done->get_future();
+  std::thread([work = std::move(work), done] {
+    work();
+    done->set_value();
+  }).detach();
+  return ended.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready;
 }
 
 }  // namespace automaton_tools_test

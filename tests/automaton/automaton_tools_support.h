@@ -4,6 +4,7 @@
 #define MOX_TESTS_AUTOMATON_AUTOMATON_TOOLS_SUPPORT_H
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,11 @@ std::unique_ptr<b_automaton> read_fixture(const std::string& name);
 // (next state <prefix>n<k>, random initial value), gates <prefix>g<k> of
 // two fanins among the inputs, the latch outputs and the earlier gates, and
 // outputs <prefix>o<k> copying gates.
+// With direct set, each next state and each output is a cover of two
+// fanins among every signal (inputs and latch outputs included) instead of
+// a copy of a gate.
 std::string random_blif(std::uint32_t seed, const std::string& prefix, int inputs, int latches,
-                        int gates, int outputs);
+                        int gates, int outputs, bool direct = false);
 
 // Ticks an automaton the way the simulator does: sorted once, the initial
 // state, then the inputs of each tick written in the current array before
@@ -48,6 +52,25 @@ class tick_runner {
 // values, one a tick; the values of output 0 after each tick (2 after a tick
 // that failed).
 std::vector<int> output_over(b_automaton& a, const std::vector<int>& input_values);
+
+// The values of one tick of a sorted automaton from the given state (one
+// value per state variable) and inputs (one per input): the state and the
+// inputs as given, the next states, outputs and locals the tick computed.
+std::vector<int> tick_from(b_automaton& a, const std::vector<int>& state,
+                           const std::vector<int>& inputs);
+
+// Every assignment of count variables, as vectors of 0 and 1.
+std::vector<std::vector<int>> all_assignments(int count);
+
+// Calls check with each of count random automata as read (seeds 1 to
+// count, not sorted), whose next states and outputs read inputs and latches
+// directly: 3 inputs, 3 latches, 6 gates, 2 outputs. Failures name the seed.
+void for_each_random_automaton(int count, const std::function<void(b_automaton&)>& check);
+
+// Runs work on a thread of its own; true when it ended within the given
+// seconds. A work that has not ended by then is left running (the test has
+// failed): it must own what it uses.
+bool ends_within(double seconds, std::function<void()> work);
 
 }  // namespace automaton_tools_test
 

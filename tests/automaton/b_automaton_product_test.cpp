@@ -114,6 +114,34 @@ TEST(AutomatonProduct, AMissingComponentIsReportedAndContributesNothing) {
   EXPECT_EQ(pq->nb_equ_def(), 2);
 }
 
+// Names that meet in the product: an input of one component named like an
+// unconnected output of another, directly or through an observer. The
+// product is refused with a message and left empty; the process goes on.
+TEST(AutomatonProduct, ANameClashIsReportedAndLeavesTheProductEmpty) {
+  const auto p = read_automaton(kP);
+  const auto q = read_automaton(kQ);
+  const auto r =
+      read_automaton(".model R\n.inputs x\n.outputs y z\n.names x y\n1 1\n.names x z\n0 1\n.end\n");
+  ASSERT_TRUE(p && q && r);
+  {
+    stream_capture errors;
+    const auto pq = product({p.get(), q.get()}, {"P", "Q"}, {});
+    EXPECT_EQ(errors.text(),
+              "ERROR in b_automaton product: variable y declared twice, no product built\n");
+    EXPECT_EQ(pq->wood_associee()->Nb_bdd_vars(), 0);
+    EXPECT_EQ(pq->nb_equ_def(), 0);
+    EXPECT_TRUE(pq->inputs_list().empty() && pq->outputs_list().empty());
+  }
+  stream_capture errors;
+  // q reads y, which r writes and q does not: the observer compares z only.
+  const std::unique_ptr<b_automaton> observed(observateur_equivalence(q.get(), r.get()));
+  ASSERT_NE(observed, nullptr);
+  EXPECT_EQ(errors.text(),
+            "ERROR in b_automaton product: variable y declared twice, no product built\n");
+  EXPECT_EQ(observed->wood_associee()->Nb_bdd_vars(), 0);
+  EXPECT_EQ(observed->nb_state_vars(), 0);
+}
+
 TEST(AutomatonProduct, FunctionsCopyThroughAnyMap) {
   const auto a = read_automaton(".model A\n.inputs v0 v1 v2 v3\n.end\n");
   const auto b = read_automaton(".model B\n.inputs w0 w1 w2 w3\n.end\n");

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "automaton/b_automaton.h"
 #include "equations/Bddexpressionwood.h"
@@ -13,7 +16,12 @@
 
 namespace {
 
+using automaton_tools_test::all_assignments;
+using automaton_tools_test::ends_within;
+using automaton_tools_test::random_blif;
 using automaton_tools_test::read_automaton;
+using automaton_tools_test::read_fixture;
+using automaton_tools_test::tick_from;
 using mox_test::stream_capture;
 
 // st starts at 0; ns = en XOR st; q = st; v = loc AND st with loc = a OR st.
@@ -87,6 +95,114 @@ TEST_F(InputSensitivity, TheDependenciesOfOneVariableSplitOnTheirTopVariable) {
 TEST_F(InputSensitivity, AnImpossibleStateGivesNoConditionInsteadOfSplittingForEver) {
   stream_capture errors;
   EXPECT_TRUE(a->sensibilite_entrees(m->Bdd_zero(), a->ident_associe("v")).empty());
+}
+
+// Checks conditions found in a state against the ticks: every state that
+// the state function allows and every input word fall under exactly one
+// condition, and under each condition every equation (of among, when given)
+// has one value. The automaton is sorted for its ticks.
+void expect_conditions_fix_the_equations(b_automaton& a, const bdd& state,
+                                         const std::list<bdd>& conditions,
+                                         const std::set<long>* among) {
+  a.sort();
+  bddpp_manager* m = a.manager_associe();
+  const int n = a.nb_state_vars();
+  const Bddexpressionwood& forest = *a.wood_associee();
+  std::map<const bdd*, std::vector<int>> values_under;
+  for (const std::vector<int>& s : all_assignments(n)) {
+    for (const std::vector<int>& inputs : all_assignments(a.nb_inputs())) {
+      const std::vector<int> values = tick_from(a, s, inputs);
+      if (m->Bdd_eval_for_literal(state, values.data()) != 1) continue;
+      const bdd* under = nullptr;
+      for (const bdd& c : conditions) {
+        if (m->Bdd_eval_for_literal(c, values.data()) != 1) continue;
+        EXPECT_EQ(under, nullptr) << "two conditions hold at once";
+        under = &c;
+      }
+      if (under == nullptr) {
+        ADD_FAILURE() << "no condition holds";
+        continue;
+      }
+      std::vector<int> fixed;
+      for (long x = n; x < forest.Nb_bdd_vars(); ++x) {
+        const bool considered = among == nullptr || among->count(x) != 0;
+        fixed.push_back(forest.Exp_table()[x] != nullptr && considered ? values[x] : -1);
+      }
+      const auto known = values_under.emplace(under, fixed);
+      EXPECT_EQ(known.first->second, fixed) << "an equation changes under one condition";
+    }
+  }
+}
+
+// y = a XOR b: the implicant a.!b of the first split has a negation that is
+// no cube; every condition must still fix y.
+TEST(InputSensitivityByMeaning, AnExclusiveOrIsSplitIntoConditionsThatFixIt) {
+  const auto a =
+      read_automaton(".model x\n.inputs a b\n.outputs y\n.names a b y\n10 1\n01 1\n.end\n");
+  ASSERT_NE(a, nullptr);
+  bddpp_manager* m = a->manager_associe();
+  stream_capture errors;
+  const std::list<bdd> conditions = a->old_sensibilite_entrees(m->Bdd_one());
+  EXPECT_EQ(conditions.size(), 4u);
+  expect_conditions_fix_the_equations(*a, m->Bdd_one(), conditions, nullptr);
+}
+
+// Random automata as read (not sorted), whose next states and outputs read
+// inputs and latches directly: every condition of both members, in the
+// initial state and in every state, fixes the equations it considers.
+// Both members in the initial state and in every state, each output's
+// dependencies for the second.
+void expect_both_members_sound(b_automaton& a) {
+  for (const bdd& state : {a.bdd_etat_init(), a.manager_associe()->Bdd_one()}) {
+    expect_conditions_fix_the_equations(a, state, a.old_sensibilite_entrees(state), nullptr);
+    for (int o = 0; o < a.nb_outputs(); ++o) {
+      const long v = 2L * a.nb_state_vars() + a.nb_inputs() + o;
+      std::set<long> gathered;
+      const std::set<long> among = a.wood_associee()->up_dependances(v, 0, gathered);
+      expect_conditions_fix_the_equations(a, state, a.sensibilite_entrees(state, v), &among);
+    }
+  }
+}
+
+TEST(InputSensitivityByMeaning, ConditionsOfRandomAutomataFixTheirEquations) {
+  stream_capture errors;
+  automaton_tools_test::for_each_random_automaton(12, expect_both_members_sound);
+}
+
+TEST(InputSensitivityByMeaning, ConditionsOfS27AsReadFixItsEquations) {
+  const auto a = read_fixture("s27.blif");
+  ASSERT_NE(a, nullptr);
+  stream_capture errors;
+  expect_both_members_sound(*a);
+}
+
+// The analyses of an automaton as read, whose forest is not dated yet, and
+// of one with a combinational loop, where an equation's value may contradict
+// a literal of the condition: each ends within a second.
+TEST(InputSensitivityByMeaning, AutomataAsReadAndLoopsEndWithinASecond) {
+  std::vector<std::shared_ptr<b_automaton>> subjects;
+  subjects.push_back(read_fixture("s27.blif"));
+  for (std::uint32_t seed = 1; seed <= 8; ++seed)
+    subjects.push_back(read_automaton(random_blif(seed, "r", 3, 3, 6, 2, true)));
+  subjects.push_back(read_automaton(
+      ".model loop\n.inputs a b\n.outputs z\n.names a y x\n11 1\n.names x b y\n1- 1\n-1 1\n"
+      ".names y z\n1 1\n.end\n"));
+  // A ring of one inverter: assuming y = 1 gives x = 0, then y = 0.
+  subjects.push_back(
+      read_automaton(".model ring\n.inputs a\n.outputs z\n.names y x\n0 1\n.names x y\n1 1\n"
+                     ".names x a z\n11 1\n.end\n"));
+  stream_capture errors;
+  for (size_t k = 0; k < subjects.size(); ++k) {
+    const std::shared_ptr<b_automaton> a = subjects[k];
+    ASSERT_NE(a, nullptr);
+    const long output = 2L * a->nb_state_vars() + a->nb_inputs();
+    EXPECT_TRUE(ends_within(1.0,
+                            [a, output] {
+                              a->old_sensibilite_entrees(a->bdd_etat_init());
+                              a->sensibilite_entrees(a->bdd_etat_init(), output);
+                            }))
+        << "subject " << k;
+  }
 }
 
 }  // namespace

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "automaton/b_automaton.h"
+#include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
 #include "tests/automaton/automaton_tools_support.h"
 #include "tests/automaton/blif_test_support.h"
 
 namespace {
 
+using automaton_tools_test::all_assignments;
 using automaton_tools_test::read_automaton;
+using automaton_tools_test::tick_from;
 using automaton_tools_test::tick_runner;
 using mox_test::stream_capture;
 
@@ -172,6 +175,80 @@ TEST(SymbolicStepsAgainstTicks, EveryTickFallsInOneStepThatGivesItsResults) {
     }
     EXPECT_EQ(matching, 1) << "code " << code;
   }
+}
+
+// Checks the steps enumerated from start against the ticks: from every
+// state that start allows, every input word falls under exactly one step,
+// whose next state and outputs are those of the tick, every register and
+// output with an equation given. The automaton is sorted for its ticks.
+void expect_steps_tick_alike(b_automaton& a, const bdd& start,
+                             const std::vector<b_automaton_step>& steps) {
+  a.sort();
+  bddpp_manager* m = a.manager_associe();
+  const int n = a.nb_state_vars();
+  const long first_output = 2L * n + a.nb_inputs();
+  Bddexpression* const* table = a.wood_associee()->Exp_table();
+  // The cube must hold the literal of variable x for its value in the tick.
+  const auto expect_literal = [m](const bdd& cube, long x, int value) {
+    const bdd literal = m->Bdd_var_by_index(x);
+    EXPECT_EQ(m->Bdd_imply(cube, value == 1 ? literal : m->Bdd_not(literal)), 1)
+        << "variable " << m->Name_var_by_index(x) << " value " << value;
+  };
+  int ticks = 0;
+  for (const std::vector<int>& state : all_assignments(n)) {
+    for (const std::vector<int>& inputs : all_assignments(a.nb_inputs())) {
+      const std::vector<int> values = tick_from(a, state, inputs);
+      if (m->Bdd_eval_for_literal(start, values.data()) != 1) continue;
+      ++ticks;
+      int matching = 0;
+      for (const b_automaton_step& step : steps) {
+        if (m->Bdd_eval_for_literal(step.condition, values.data()) != 1) continue;
+        ++matching;
+        for (int i = 0; i < n; ++i) {
+          if (table[n + i] != nullptr) expect_literal(step.next_state, i, values[n + i]);
+        }
+        for (int o = 0; o < a.nb_outputs(); ++o) {
+          if (table[first_output + o] != nullptr)
+            expect_literal(step.outputs, first_output + o, values[first_output + o]);
+        }
+      }
+      EXPECT_EQ(matching, 1);
+    }
+  }
+  EXPECT_GT(ticks, 0);
+}
+
+// s' = a XOR b from s = 0: the first split is on the implicant a.!b, whose
+// negation is no cube.
+TEST(SymbolicStepsByMeaning, AnExclusiveOrGivesStepsThatTickAlike) {
+  const auto a =
+      read_automaton(".model x\n.inputs a b\n.names a b n\n10 1\n01 1\n.latch n s 0\n.end\n");
+  ASSERT_NE(a, nullptr);
+  stream_capture errors;
+  const bdd start = a->bdd_etat_init();
+  const std::vector<b_automaton_step> steps = a->evaluation_etats_suivants(start);
+  expect_steps_tick_alike(*a, start, steps);
+  EXPECT_EQ(errors.text(), "");
+}
+
+// Random automata as read, whose next states and outputs read inputs and
+// latches directly, from the initial state and from every state.
+TEST(SymbolicStepsByMeaning, StepsOfS27AsReadTickAlike) {
+  const auto a = automaton_tools_test::read_fixture("s27.blif");
+  ASSERT_NE(a, nullptr);
+  stream_capture errors;
+  for (const bdd& start : {a->bdd_etat_init(), a->manager_associe()->Bdd_one()})
+    expect_steps_tick_alike(*a, start, a->evaluation_etats_suivants(start));
+  EXPECT_EQ(errors.text(), "");
+}
+
+TEST(SymbolicStepsByMeaning, StepsOfRandomAutomataTickAlike) {
+  stream_capture errors;
+  automaton_tools_test::for_each_random_automaton(12, [](b_automaton& a) {
+    for (const bdd& start : {a.bdd_etat_init(), a.manager_associe()->Bdd_one()})
+      expect_steps_tick_alike(a, start, a.evaluation_etats_suivants(start));
+  });
+  EXPECT_EQ(errors.text(), "");
 }
 
 }  // namespace
