@@ -68,15 +68,6 @@ std::unique_ptr<b_automaton> gates() {
       ".names a b l\n11 1\n.names l c y\n1- 1\n-1 1\n.names y a z\n10 1\n.end\n");
 }
 
-// The output bits of each line of a run.
-std::string outputs_only(const std::string& run) {
-  std::istringstream in(run);
-  std::string text;
-  for (std::string line; std::getline(in, line);)
-    text += line.substr(line.find(' ') + 1) + "\n";
-  return text;
-}
-
 // ---------------------------------------------------------------- C
 
 // A driver that resets the module, runs it over the inputs and prints each
@@ -387,9 +378,9 @@ TEST(AutomatonCompiled, VhdlEntityTicksLikeTheAutomaton) {
     const std::vector<std::string> before(inputs.begin(), inputs.begin() + kResetTick),
         after(inputs.begin() + kResetTick, inputs.end());
     EXPECT_EQ(run_vhdl(entity.str(), vhdl_bench(a, "m", inputs, kResetTick), dir),
-              outputs_only(writers_test::expected_run(*s.automaton, before)) +
+              writers_test::outputs_only(writers_test::expected_run(*s.automaton, before)) +
                   std::string(static_cast<size_t>(a.nb_outputs()), '0') + "\n" +
-                  outputs_only(writers_test::expected_run(*s.automaton, after)));
+                  writers_test::outputs_only(writers_test::expected_run(*s.automaton, after)));
     // The std_logic form is analysed only.
     scratch_dir std_logic_dir;
     std::ostringstream std_logic;

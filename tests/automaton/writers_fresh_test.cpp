@@ -39,15 +39,6 @@ std::string outputs_driver(const b_automaton& a, const std::vector<std::string>&
   return c.str();
 }
 
-// The output bits of each line of the automaton's own run.
-std::string outputs_of(const std::string& run) {
-  std::istringstream in(run);
-  std::string text;
-  for (std::string line; std::getline(in, line);)
-    text += line.substr(line.find(' ') + 1) + "\n";
-  return text;
-}
-
 TEST(WritersOfAFreshAutomaton, CModuleOfS27AsReadTicksLikeTheAutomaton) {
   if (!mox_test::on_path("gcc")) GTEST_SKIP() << "gcc is not installed";
   const std::string path = blif_test::data_path("s27.blif");
@@ -74,7 +65,8 @@ TEST(WritersOfAFreshAutomaton, CModuleOfS27AsReadTicksLikeTheAutomaton) {
                         dir / "gcc.log", "gcc"));
   const std::string out = dir / "run.out";
   ASSERT_EQ(mox_test::run_program({exe}, out), 0);
-  EXPECT_EQ(mox_test::file_text(out), outputs_of(writers_test::expected_run(*sorted, words)));
+  EXPECT_EQ(mox_test::file_text(out),
+            writers_test::outputs_only(writers_test::expected_run(*sorted, words)));
 }
 
 }  // namespace

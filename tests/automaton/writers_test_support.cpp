@@ -108,6 +108,14 @@ std::vector<std::string> random_inputs(const b_automaton& a, int ticks, unsigned
   return words;
 }
 
+std::string outputs_only(const std::string& run) {
+  std::istringstream in(run);
+  std::string text;
+  for (std::string line; std::getline(in, line);)
+    text += line.substr(line.find(' ') + 1) + "\n";
+  return text;
+}
+
 std::string expected_run(b_automaton& a, const std::vector<std::string>& inputs) {
   const auto size = static_cast<size_t>(a.wood_associee()->Nb_bdd_vars());
   std::vector<int> current(size), next(size);

@@ -35,6 +35,9 @@ std::vector<std::string> random_inputs(const b_automaton& a, int ticks, unsigned
 // state bits after the tick, a blank, the output bits of the tick.
 std::string expected_run(b_automaton& a, const std::vector<std::string>& inputs);
 
+// The output bits of each line of such a run.
+std::string outputs_only(const std::string& run);
+
 // The inputs as one C string literal's body.
 std::string joined_inputs(const std::vector<std::string>& inputs);
 
