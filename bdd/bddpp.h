@@ -17,6 +17,7 @@
 #include "bdd/bdd_handle.h"
 #include "bdd/bdd_isomorphe.h"
 #include "bdd/bdd_node.h"
+#include "bdd/detail/bdd_imply_memo.h"
 #include "bdd/g_longlong.h"
 
 class bdd_apply_memo;
@@ -388,6 +389,12 @@ class bddpp_manager {
   // which empties it (fresh_apply_memo).
   std::unique_ptr<bdd_apply_memo> apply_memo;
   bdd_apply_memo& fresh_apply_memo();
+  // The memo of the implication test, kept with its memory from one test to
+  // the next; stale at the start of each, which empties it.
+  bdd_imply_memo imply_memo;
+  // Whether (a, x) implies (b, y), decided on the two graphs without
+  // building any node.
+  bool implies(int a, const bdd_node* x, int b, const bdd_node* y);
 
   bdd_node* cube_reduce_node(int a, bdd_node* n, const int* literals, int& link,
                              bdd_node_memo& memo);
