@@ -159,6 +159,121 @@ TEST_F(Cover, AFunctionOfAnotherManagerEndsTheProcess) {
 
 using Implicants = Cover;
 
+// The roads the implicants were first computed by, kept as references: an
+// unshared ternary tree walked with its path as a BDD, and every test by the
+// BDD of an implication.
+class ReferenceRoad {
+ public:
+  explicit ReferenceRoad(bddpp_manager& manager) : m(manager) {}
+
+  bool imply(const bdd& f, const bdd& g) {
+    return m.Bdd_is_one_tautologic(m.Bdd_or(m.Bdd_not(f), g));
+  }
+
+  std::vector<bdd> prime_implicants(const bdd& f) {
+    if (m.Bdd_is_tautology(f)) return {f};
+    std::vector<bdd> products;
+    collect(f, m.Bdd_one(), products);
+    for (size_t i = 0; i < products.size(); ++i) {
+      for (size_t j = i + 1; j < products.size(); ++j) {
+        if (imply(products[j], products[i])) products[j] = m.Bdd_zero();
+      }
+    }
+    std::vector<bdd> primes;
+    for (const bdd& p : products) {
+      if (!m.Bdd_is_zero_tautologic(p)) primes.push_back(p);
+    }
+    return primes;
+  }
+
+  bdd simplify3(const bdd& f, const bdd& off) {
+    if (m.Bdd_is_tautology(f)) return f;
+    bdd result = m.Bdd_zero();
+    for (bdd p : prime_implicants(f)) {
+      for (const long id : m.set_of_id_depend_on(p)) {
+        const bdd c = m.Bdd_exist(p, m.Bdd_var_by_id(id));
+        if (m.Bdd_is_zero_tautologic(m.Bdd_and(c, off))) p = c;
+      }
+      result = m.Bdd_or(result, p);
+    }
+    return result;
+  }
+
+ private:
+  void collect(const bdd& f, const bdd& path, std::vector<bdd>& products) {
+    if (m.Bdd_is_zero_tautologic(f)) return;
+    if (m.Bdd_is_one_tautologic(f)) {
+      for (bdd& p : products) {
+        if (imply(p, path)) {
+          p = path;
+          return;
+        }
+      }
+      products.push_back(path);
+      return;
+    }
+    const bdd x = m.Bdd_if(f);
+    const bdd t = m.Bdd_then(f);
+    const bdd e = m.Bdd_else(f);
+    collect(t, m.Bdd_and(path, x), products);
+    collect(e, m.Bdd_and(path, m.Bdd_not(x)), products);
+    collect(m.Bdd_and(t, e), path, products);
+  }
+
+  bddpp_manager& m;
+};
+
+// Random functions of 1 to 12 variables as ORs of up to 14 random cubes, each cube
+// missing two of the variables on average; the complements of those of up to
+// six variables. Their prime implicants share many subfunctions, and they
+// stay few enough for the unshared tree.
+std::vector<bdd> random_functions(bddpp_manager& m, unsigned seed, int count) {
+  std::mt19937 random(seed);
+  std::vector<bdd> vars;
+  for (int i = 0; i < 12; ++i)
+    vars.push_back(m.New_var_last("v" + std::to_string(i)));
+  std::vector<bdd> functions;
+  for (int k = 0; k < count; ++k) {
+    const int n = 1 + static_cast<int>(random() % 12);
+    const int cubes = 1 + static_cast<int>(random() % 14);
+    bdd f = m.Bdd_zero();
+    for (int c = 0; c < cubes; ++c) {
+      bdd cube = m.Bdd_one();
+      for (int i = 0; i < n; ++i) {
+        if (random() % static_cast<unsigned>(n) < 2) continue;
+        cube = m.Bdd_and(cube, random() % 2 ? vars[i] : m.Bdd_not(vars[i]));
+      }
+      f = m.Bdd_or(f, cube);
+    }
+    functions.push_back(n <= 6 && k % 2 ? m.Bdd_not(f) : f);
+  }
+  return functions;
+}
+
+TEST(ImplicantsRoad, PrimeImplicantsAreTheListOfTheUnsharedTreeInItsOrder) {
+  bddpp_manager m;
+  ReferenceRoad reference(m);
+  for (const bdd& f : random_functions(m, 31, 150)) {
+    std::vector<bdd> primes;
+    const int n = m.Bdd_prime_implicants(f, primes);
+    EXPECT_EQ(n, static_cast<int>(primes.size()));
+    EXPECT_EQ(primes, reference.prime_implicants(f)) << m.Bdd_size(f) << " nodes";
+  }
+}
+
+TEST(ImplicantsRoad, SimplifyThreeGivesTheFunctionOfTheWidenedPrimes) {
+  bddpp_manager m;
+  ReferenceRoad reference(m);
+  const std::vector<bdd> functions = random_functions(m, 37, 150);
+  for (size_t i = 0; i + 1 < functions.size(); i += 2) {
+    // On- and off-sets that overlap, as the forcing tables of a careless
+    // automaton may, and disjoint ones.
+    const bdd& on = functions[i];
+    const bdd off = i % 4 ? functions[i + 1] : m.Bdd_and(functions[i + 1], m.Bdd_not(on));
+    EXPECT_EQ(m.Bdd_simplify3(on, off, 0), reference.simplify3(on, off)) << i;
+  }
+}
+
 TEST_F(Implicants, PrimeImplicants) {
   std::vector<bdd> primes;
   EXPECT_EQ(m.Bdd_prime_implicants(m.Bdd_zero(), primes), 1);
