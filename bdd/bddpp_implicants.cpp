@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "bdd/bddpp.h"
@@ -130,15 +132,56 @@ bdd bddpp_manager::implicant_below(bool positive, const bdd& x, const bdd& cofac
   return Bdd_and(positive ? x : Bdd_not(x), implicant);
 }
 
+namespace {
+
+// The prime implicants of every subfunction met, each computed once from
+// those of its cofactors: with x the top variable of f, t and e its
+// cofactors, the primes of f are those of t AND e (the ones without x), x AND
+// each prime of t that does not imply e, and NOT x AND each prime of e that
+// does not imply t. The cost follows the BDD and the number of primes, not
+// the number of implicants. In no particular order: for the OR of the primes.
+class prime_table {
+ public:
+  explicit prime_table(bddpp_manager& manager) : m(manager) {}
+
+  const std::vector<bdd>& of(const bdd& f) {
+    const std::pair<const bdd_node*, int> key(f.node(), f.link_type());
+    const auto found = primes.find(key);
+    if (found != primes.end()) return found->second.second;
+    std::vector<bdd> result;
+    if (m.Bdd_is_one_tautologic(f)) {
+      result.push_back(f);
+    } else if (!m.Bdd_is_zero_tautologic(f)) {
+      const bdd x = m.Bdd_if(f);
+      const bdd t = m.Bdd_then(f);
+      const bdd e = m.Bdd_else(f);
+      result = of(m.Bdd_and(t, e));
+      for (const bdd& p : of(t)) {
+        if (!m.Bdd_imply(p, e)) result.push_back(m.Bdd_and(x, p));
+      }
+      for (const bdd& p : of(e)) {
+        if (!m.Bdd_imply(p, t)) result.push_back(m.Bdd_and(m.Bdd_not(x), p));
+      }
+    }
+    // The function is kept with its primes so that its root stays the key;
+    // the entries of a map stay where they are as it grows.
+    return primes.emplace(key, std::make_pair(f, std::move(result))).first->second.second;
+  }
+
+ private:
+  bddpp_manager& m;
+  std::map<std::pair<const bdd_node*, int>, std::pair<bdd, std::vector<bdd>>> primes;
+};
+
+}  // namespace
+
 bdd bddpp_manager::Bdd_simplify3(const bdd& f, const bdd& off, int) {
   if (refuse_foreign("Bdd_simplify3", f, off)) return Bdd_zero();
   if (!f.node() || Bdd_is_tautology(f)) return f;
-  std::vector<bdd> primes;
-  Bdd_prime_implicants(f, primes);
-  for (bdd& p : primes)
-    p = widen(p, off, set_of_id_depend_on(p), false);
+  // The OR does not depend on the order of the primes.
+  prime_table table(*this);
   bdd result = Bdd_zero();
-  for (const bdd& p : primes)
-    result = Bdd_or(result, p);
+  for (const bdd& p : table.of(f))
+    result = Bdd_or(result, widen(p, off, set_of_id_depend_on(p), false));
   return result;
 }
