@@ -403,7 +403,8 @@ class bddpp_manager {
   bdd keep_first_rec(const bdd& f, long n, bdd_node_memo& memo);
   bdd quantify(const bdd& f, const bdd& x, bool exist);
   bdd widen(const bdd& f, const bdd& off, const std::set<long>& variables, bool by_index);
-  bdd or_of_others(const std::vector<bdd>& products, size_t skip);
+  // Whether the cube products[j] implies the OR of the other products.
+  bool covered_by_others(const std::vector<bdd>& products, size_t j);
   bdd implicant_below(bool positive, const bdd& x, const bdd& cofactor);
   template <class WriteVar>
   std::string product_text(const char* and_word, const char* not_open, const char* not_close,

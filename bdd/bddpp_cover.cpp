@@ -70,13 +70,17 @@ int bddpp_manager::Bdd_sop_1(const bdd& f, std::vector<bdd>& products) {
     Present_variables(p, present.data());
     for (int32_t k = 0; k < var_count; ++k) {
       if (!present[static_cast<size_t>(k)]) continue;
+      // The cube e still implies f exactly when f restricted by it is true.
       const bdd e = Bdd_exist(p, Bdd_var_by_index(k));
-      if (Bdd_is_one_tautologic(Bdd_reduce(f, e))) p = e;
+      if (Bdd_imply(e, f)) p = e;
     }
   }
   // Irredundancy: drop every product that the others, as they stand, cover.
+  // Every product implies f and together they make f (expanding keeps both
+  // true, and so does dropping a covered product): the others make f exactly
+  // when they cover this one.
   for (size_t j = 0; j < products.size(); ++j) {
-    if (Bdd_equiv(or_of_others(products, j), f)) products[j] = Bdd_zero();
+    if (covered_by_others(products, j)) products[j] = Bdd_zero();
   }
   drop_false_products(products);
   return static_cast<int>(products.size());

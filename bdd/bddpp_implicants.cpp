@@ -28,13 +28,18 @@ int bddpp_manager::Bdd_prime_implicants(const bdd& f, std::vector<bdd>& products
   return tree.Bdd_prime_implicants(products);
 }
 
-// The OR of every product of the list but the one at skip.
-bdd bddpp_manager::or_of_others(const std::vector<bdd>& products, size_t skip) {
-  bdd others = Bdd_zero();
-  for (size_t i = 0; i < products.size(); ++i) {
-    if (i != skip) others = Bdd_or(others, products[i]);
+// Constant false implies everything. Otherwise only the products that meet
+// the cube count, each restricted to it: the cube implies their OR exactly
+// when the OR of the restrictions is constant true.
+bool bddpp_manager::covered_by_others(const std::vector<bdd>& products, size_t j) {
+  const bdd& cube = products[j];
+  if (Bdd_is_zero_tautologic(cube)) return true;
+  bdd restricted = Bdd_zero();
+  for (size_t i = 0; i < products.size() && !Bdd_is_one_tautologic(restricted); ++i) {
+    if (i == j || Bdds_excl(products[i], cube)) continue;
+    restricted = Bdd_or(restricted, Bdd_cube_reduce(products[i], cube));
   }
-  return others;
+  return Bdd_is_one_tautologic(restricted);
 }
 
 void bddpp_manager::Bdd_essential_implicants(const bdd& f, std::vector<bdd>& essential,
@@ -44,8 +49,10 @@ void bddpp_manager::Bdd_essential_implicants(const bdd& f, std::vector<bdd>& ess
   std::vector<bdd> primes;
   Bdd_prime_implicants(f, primes);
   for (size_t i = 0; i < primes.size(); ++i) {
-    // A prime that the others cover is not essential.
-    (Bdd_equiv(or_of_others(primes, i), f) ? others : essential).push_back(primes[i]);
+    // A prime that the others cover is not essential. Every prime implies f
+    // and together they make f: the others make f exactly when they cover
+    // this one.
+    (covered_by_others(primes, i) ? others : essential).push_back(primes[i]);
   }
 }
 

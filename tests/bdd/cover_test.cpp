@@ -4,6 +4,7 @@
 
 #include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "bdd/bddpp.h"
@@ -186,6 +187,46 @@ class ReferenceRoad {
     return primes;
   }
 
+  // The OR of every product but the one at skip, compared with f.
+  bool others_make(const std::vector<bdd>& products, size_t skip, const bdd& f) {
+    bdd others = m.Bdd_zero();
+    for (size_t i = 0; i < products.size(); ++i) {
+      if (i != skip) others = m.Bdd_or(others, products[i]);
+    }
+    return m.Bdd_is_one_tautologic(m.Bdd_xnor(others, f));
+  }
+
+  std::vector<bdd> sop_1(const bdd& f) {
+    if (m.Bdd_is_tautology(f)) return {f};
+    std::vector<bdd> products;
+    m.Bdd_sop(f, products, 0);
+    for (bdd& p : products) {
+      std::vector<int> present(static_cast<size_t>(m.var_count));
+      m.Present_variables(p, present.data());
+      for (int k = 0; k < m.var_count; ++k) {
+        if (!present[static_cast<size_t>(k)]) continue;
+        const bdd e = m.Bdd_exist(p, m.Bdd_var_by_index(k));
+        if (m.Bdd_is_one_tautologic(m.Bdd_reduce(f, e))) p = e;
+      }
+    }
+    for (size_t j = 0; j < products.size(); ++j) {
+      if (others_make(products, j, f)) products[j] = m.Bdd_zero();
+    }
+    std::vector<bdd> kept;
+    for (const bdd& p : products) {
+      if (!m.Bdd_is_zero_tautologic(p)) kept.push_back(p);
+    }
+    return kept;
+  }
+
+  std::pair<std::vector<bdd>, std::vector<bdd>> essential_implicants(const bdd& f) {
+    const std::vector<bdd> primes = prime_implicants(f);
+    std::pair<std::vector<bdd>, std::vector<bdd>> split;
+    for (size_t i = 0; i < primes.size(); ++i)
+      (others_make(primes, i, f) ? split.second : split.first).push_back(primes[i]);
+    return split;
+  }
+
   bdd simplify3(const bdd& f, const bdd& off) {
     if (m.Bdd_is_tautology(f)) return f;
     bdd result = m.Bdd_zero();
@@ -258,6 +299,23 @@ TEST(ImplicantsRoad, PrimeImplicantsAreTheListOfTheUnsharedTreeInItsOrder) {
     const int n = m.Bdd_prime_implicants(f, primes);
     EXPECT_EQ(n, static_cast<int>(primes.size()));
     EXPECT_EQ(primes, reference.prime_implicants(f)) << m.Bdd_size(f) << " nodes";
+  }
+}
+
+TEST(ImplicantsRoad, CoversOfTypeOneAndEssentialPrimesAreThoseOfTheReference) {
+  bddpp_manager m;
+  ReferenceRoad reference(m);
+  std::vector<bdd> functions = random_functions(m, 41, 150);
+  functions.push_back(m.Bdd_zero());
+  functions.push_back(m.Bdd_one());
+  for (const bdd& f : functions) {
+    std::vector<bdd> cover;
+    m.Bdd_sop(f, cover, 1);
+    EXPECT_EQ(cover, reference.sop_1(f)) << m.Bdd_size(f) << " nodes";
+    std::vector<bdd> essential;
+    std::vector<bdd> others;
+    m.Bdd_essential_implicants(f, essential, others);
+    EXPECT_EQ(std::make_pair(essential, others), reference.essential_implicants(f));
   }
 }
 
