@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -40,6 +41,30 @@ TEST(FbaWriterTexts, RandomAutomataAtEveryCoverType) {
       EXPECT_FALSE(expected.empty()) << path;
       EXPECT_TRUE(text == expected) << path;
     }
+  }
+}
+
+TEST(FbaWriterTexts, AChangeOfTheTablesIsSeenByTheNextWriter) {
+  // Written once, then fed one more transition: the texts are those of an
+  // automaton fed the same transitions and written only then.
+  const fba_test::random_automaton spec(2, 3, 3, 8u);
+  const auto written = spec.build();
+  const auto fresh = spec.build();
+  const std::set<int> sources[] = {{}, {0}, {1}, {0, 1}};
+  for (int type = 0; type <= 3; ++type) {
+    const std::string before = fba_test::all_writer_texts(*written, type);
+    // Another transition each time: from the state of code type, with every
+    // input at 1, to the state where the automaton does not go.
+    const int next = spec.step(type, 7u).first;
+    std::set<int> elsewhere;
+    for (int i = 0; i < 2; ++i) {
+      if (!(next >> i & 1)) elsewhere.insert(i);
+    }
+    for (FBA* a : {written.get(), fresh.get()})
+      a->add_evolution(sources[type], elsewhere, {2}, {0, 1, 2}, {});
+    const std::string after = fba_test::all_writer_texts(*written, type);
+    EXPECT_TRUE(after != before) << type;
+    EXPECT_TRUE(after == fba_test::all_writer_texts(*fresh, type)) << type;
   }
 }
 
