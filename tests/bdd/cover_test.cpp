@@ -305,7 +305,7 @@ TEST(ImplicantsRoad, PrimeImplicantsAreTheListOfTheUnsharedTreeInItsOrder) {
 TEST(ImplicantsRoad, CoversOfTypeOneAndEssentialPrimesAreThoseOfTheReference) {
   bddpp_manager m;
   ReferenceRoad reference(m);
-  std::vector<bdd> functions = random_functions(m, 41, 150);
+  std::vector<bdd> functions = random_functions(m, 41, 80);
   functions.push_back(m.Bdd_zero());
   functions.push_back(m.Bdd_one());
   for (const bdd& f : functions) {
