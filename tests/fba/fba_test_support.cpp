@@ -183,18 +183,17 @@ std::string all_writer_texts(const FBA& a, int type) {
   a.VHDL_put(os, 0, type);
   section("VHDL_grafcet_put");
   a.VHDL_grafcet_put(os, 1, type);
-  section("ESTEREL_put");
-  a.ESTEREL_put(os, type);
-  section("LUSTRE_put");
-  a.LUSTRE_put(os, type);
-  section("QX_put");
-  a.QX_put(os, type);
-  section("SC_put");
-  a.SC_put(os, type);
-  section("LATEX_put");
-  a.LATEX_put(os, type);
-  section("DOC_put");
-  a.DOC_put(os, type);
+  struct writer {
+    const char* name;
+    void (FBA::*put)(std::ostream&, int) const;
+  };
+  const writer writers[] = {{"ESTEREL_put", &FBA::ESTEREL_put}, {"LUSTRE_put", &FBA::LUSTRE_put},
+                            {"QX_put", &FBA::QX_put},           {"SC_put", &FBA::SC_put},
+                            {"LATEX_put", &FBA::LATEX_put},     {"DOC_put", &FBA::DOC_put}};
+  for (const writer& w : writers) {
+    section(w.name);
+    (a.*w.put)(os, type);
+  }
   section("operator<<");
   os << a;
   return os.str();
