@@ -62,6 +62,7 @@ class Tdd::collector {
       to_bits(products[static_cast<size_t>(i)], &cubes[cubes.size() - 2 * words]);
       changed.push_back(0);
     }
+    loaded = changed.size();
   }
   void set_path(const bdd& p) { to_bits(p, path.data()); }
 
@@ -86,10 +87,11 @@ class Tdd::collector {
 
   int count() const { return static_cast<int>(changed.size()); }
 
-  // Writes the products that changed or were added back into products,
-  // which ends up with count() entries.
+  // Writes the products that changed or were added back into products;
+  // when some were added, products ends with them (entries beyond the
+  // loaded ones are dropped first), otherwise its size stays.
   void write_back(std::vector<bdd>& products) const {
-    products.resize(changed.size());
+    if (changed.size() > loaded) products.resize(changed.size());
     for (size_t i = 0; i < changed.size(); ++i) {
       if (changed[i]) products[i] = to_bdd(i);
     }
@@ -171,6 +173,7 @@ class Tdd::collector {
   std::vector<uint64_t> path;
   std::vector<uint64_t> cubes;  // 2 * words per stored product
   std::vector<char> changed;    // per stored product
+  size_t loaded = 0;            // products given by the caller
 };
 
 Tdd::Tdd(bddpp_manager* m, const bdd& f) : manager(m) {

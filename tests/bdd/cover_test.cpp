@@ -441,6 +441,21 @@ TEST_F(Implicants, TheCollectionHoldsAMillionProducts) {
               "error in Tdd::Bdd_implicants_loc\\(\\) \nexcessive number of products ...\n");
 }
 
+TEST_F(Implicants, EntriesBeyondTheCountStayUntilAnImplicantIsAppended) {
+  std::vector<bdd> products = {And(a, b), c, d};
+  Tdd leaf(&m, m.Bdd_one());
+  // a AND b implies a, which takes its place.
+  EXPECT_EQ(leaf.Bdd_implicants_loc(a, 1, products), 1);
+  EXPECT_EQ(products, (std::vector<bdd>{a, c, d}));
+  // a does not imply b, which is appended after the count.
+  EXPECT_EQ(leaf.Bdd_implicants_loc(b, 1, products), 2);
+  EXPECT_EQ(products, (std::vector<bdd>{a, b}));
+  // Constant false implies every path.
+  products = {m.Bdd_zero(), a};
+  EXPECT_EQ(leaf.Bdd_implicants_loc(b, 2, products), 2);
+  EXPECT_EQ(products, (std::vector<bdd>{b, a}));
+}
+
 TEST_F(Implicants, SimplifyThreeWidensEachPrime) {
   EXPECT_EQ(m.Bdd_simplify3(And(a, b), And(Not(a), Not(b)), 0), b);
   EXPECT_EQ(m.Bdd_simplify3(m.Bdd_zero(), a, 1), m.Bdd_zero());
