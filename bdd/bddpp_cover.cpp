@@ -65,13 +65,17 @@ int bddpp_manager::Bdd_sop_1(const bdd& f, std::vector<bdd>& products) {
   }
   Bdd_sop_0(f, products);
   // Expansion: drop every literal whose removal still gives an implicant.
-  std::vector<int> present(static_cast<size_t>(var_count));
+  std::vector<int> literals(static_cast<size_t>(var_count));
   for (bdd& p : products) {
-    Present_variables(p, present.data());
+    Bdd_to_literals(p, literals.data());
     for (int32_t k = 0; k < var_count; ++k) {
-      if (!present[static_cast<size_t>(k)]) continue;
-      // The cube e still implies f exactly when f restricted by it is true.
-      const bdd e = Bdd_exist(p, Bdd_var_by_index(k));
+      const int literal = literals[static_cast<size_t>(k)];
+      if (literal == 2) continue;
+      // Quantifying a variable out of a cube is restricting the cube by its
+      // own literal; the cube e still implies f exactly when f restricted by
+      // it is true.
+      const bdd x = Bdd_var_by_index(k);
+      const bdd e = Bdd_cube_reduce(p, literal == 1 ? x : Bdd_not(x));
       if (Bdd_imply(e, f)) p = e;
     }
   }
