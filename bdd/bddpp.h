@@ -17,6 +17,7 @@
 #include "bdd/bdd_handle.h"
 #include "bdd/bdd_isomorphe.h"
 #include "bdd/bdd_node.h"
+#include "bdd/detail/bdd_cube_cover.h"
 #include "bdd/detail/bdd_imply_memo.h"
 #include "bdd/g_longlong.h"
 
@@ -403,8 +404,8 @@ class bddpp_manager {
   bdd keep_first_rec(const bdd& f, long n, bdd_node_memo& memo);
   bdd quantify(const bdd& f, const bdd& x, bool exist);
   bdd widen(const bdd& f, const bdd& off, const std::set<long>& variables, bool by_index);
-  // Whether the cube products[j] implies the OR of the other products.
-  bool covered_by_others(const std::vector<bdd>& products, size_t j);
+  // The literal arrays of a list of cubes (bdd_cube_cover).
+  std::vector<bdd_cube_cover::cube> cubes_of(const std::vector<bdd>& products);
   bdd implicant_below(bool positive, const bdd& x, const bdd& cofactor);
   template <class WriteVar>
   std::string product_text(const char* and_word, const char* not_open, const char* not_close,

@@ -83,8 +83,11 @@ int bddpp_manager::Bdd_sop_1(const bdd& f, std::vector<bdd>& products) {
   // Every product implies f and together they make f (expanding keeps both
   // true, and so does dropping a covered product): the others make f exactly
   // when they cover this one.
+  std::vector<bdd_cube_cover::cube> cubes = cubes_of(products);
   for (size_t j = 0; j < products.size(); ++j) {
-    if (covered_by_others(products, j)) products[j] = Bdd_zero();
+    if (!bdd_cube_cover::covered_by_others(cubes, j)) continue;
+    products[j] = Bdd_zero();
+    cubes[j].is_false = true;
   }
   drop_false_products(products);
   return static_cast<int>(products.size());

@@ -28,18 +28,15 @@ int bddpp_manager::Bdd_prime_implicants(const bdd& f, std::vector<bdd>& products
   return tree.Bdd_prime_implicants(products);
 }
 
-// Constant false implies everything. Otherwise only the products that meet
-// the cube count, each restricted to it: the cube implies their OR exactly
-// when the OR of the restrictions is constant true.
-bool bddpp_manager::covered_by_others(const std::vector<bdd>& products, size_t j) {
-  const bdd& cube = products[j];
-  if (Bdd_is_zero_tautologic(cube)) return true;
-  bdd restricted = Bdd_zero();
-  for (size_t i = 0; i < products.size() && !Bdd_is_one_tautologic(restricted); ++i) {
-    if (i == j || Bdds_excl(products[i], cube)) continue;
-    restricted = Bdd_or(restricted, Bdd_cube_reduce(products[i], cube));
+std::vector<bdd_cube_cover::cube> bddpp_manager::cubes_of(const std::vector<bdd>& products) {
+  std::vector<bdd_cube_cover::cube> cubes(products.size());
+  for (size_t i = 0; i < products.size(); ++i) {
+    cubes[i].is_false = Bdd_is_zero_tautologic(products[i]);
+    if (cubes[i].is_false) continue;
+    cubes[i].literals.assign(static_cast<size_t>(var_count), 2);
+    if (!Bdd_is_one_tautologic(products[i])) Bdd_to_literals(products[i], cubes[i].literals.data());
   }
-  return Bdd_is_one_tautologic(restricted);
+  return cubes;
 }
 
 void bddpp_manager::Bdd_essential_implicants(const bdd& f, std::vector<bdd>& essential,
@@ -48,11 +45,12 @@ void bddpp_manager::Bdd_essential_implicants(const bdd& f, std::vector<bdd>& ess
   others.clear();
   std::vector<bdd> primes;
   Bdd_prime_implicants(f, primes);
+  const std::vector<bdd_cube_cover::cube> cubes = cubes_of(primes);
   for (size_t i = 0; i < primes.size(); ++i) {
     // A prime that the others cover is not essential. Every prime implies f
     // and together they make f: the others make f exactly when they cover
     // this one.
-    (covered_by_others(primes, i) ? others : essential).push_back(primes[i]);
+    (bdd_cube_cover::covered_by_others(cubes, i) ? others : essential).push_back(primes[i]);
   }
 }
 
