@@ -17,6 +17,8 @@
 #include "bdd/bdd_handle.h"
 #include "bdd/bdd_isomorphe.h"
 #include "bdd/bdd_node.h"
+#include "bdd/detail/bdd_cube_cover.h"
+#include "bdd/detail/bdd_imply_memo.h"
 #include "bdd/g_longlong.h"
 
 class bdd_apply_memo;
@@ -388,6 +390,12 @@ class bddpp_manager {
   // which empties it (fresh_apply_memo).
   std::unique_ptr<bdd_apply_memo> apply_memo;
   bdd_apply_memo& fresh_apply_memo();
+  // The memo of the implication test, kept with its memory from one test to
+  // the next; stale at the start of each, which empties it.
+  bdd_imply_memo imply_memo;
+  // Whether (a, x) implies (b, y), decided on the two graphs without
+  // building any node.
+  bool implies(int a, const bdd_node* x, int b, const bdd_node* y);
 
   bdd_node* cube_reduce_node(int a, bdd_node* n, const int* literals, int& link,
                              bdd_node_memo& memo);
@@ -396,7 +404,8 @@ class bddpp_manager {
   bdd keep_first_rec(const bdd& f, long n, bdd_node_memo& memo);
   bdd quantify(const bdd& f, const bdd& x, bool exist);
   bdd widen(const bdd& f, const bdd& off, const std::set<long>& variables, bool by_index);
-  bdd or_of_others(const std::vector<bdd>& products, size_t skip);
+  // The literal arrays of a list of cubes (bdd_cube_cover).
+  std::vector<bdd_cube_cover::cube> cubes_of(const std::vector<bdd>& products);
   bdd implicant_below(bool positive, const bdd& x, const bdd& cofactor);
   template <class WriteVar>
   std::string product_text(const char* and_word, const char* not_open, const char* not_close,

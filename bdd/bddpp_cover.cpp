@@ -65,18 +65,29 @@ int bddpp_manager::Bdd_sop_1(const bdd& f, std::vector<bdd>& products) {
   }
   Bdd_sop_0(f, products);
   // Expansion: drop every literal whose removal still gives an implicant.
-  std::vector<int> present(static_cast<size_t>(var_count));
+  std::vector<int> literals(static_cast<size_t>(var_count));
   for (bdd& p : products) {
-    Present_variables(p, present.data());
+    Bdd_to_literals(p, literals.data());
     for (int32_t k = 0; k < var_count; ++k) {
-      if (!present[static_cast<size_t>(k)]) continue;
-      const bdd e = Bdd_exist(p, Bdd_var_by_index(k));
-      if (Bdd_is_one_tautologic(Bdd_reduce(f, e))) p = e;
+      const int literal = literals[static_cast<size_t>(k)];
+      if (literal == 2) continue;
+      // Quantifying a variable out of a cube is restricting the cube by its
+      // own literal; the cube e still implies f exactly when f restricted by
+      // it is true.
+      const bdd x = Bdd_var_by_index(k);
+      const bdd e = Bdd_cube_reduce(p, literal == 1 ? x : Bdd_not(x));
+      if (Bdd_imply(e, f)) p = e;
     }
   }
   // Irredundancy: drop every product that the others, as they stand, cover.
+  // Every product implies f and together they make f (expanding keeps both
+  // true, and so does dropping a covered product): the others make f exactly
+  // when they cover this one.
+  std::vector<bdd_cube_cover::cube> cubes = cubes_of(products);
   for (size_t j = 0; j < products.size(); ++j) {
-    if (Bdd_equiv(or_of_others(products, j), f)) products[j] = Bdd_zero();
+    if (!bdd_cube_cover::covered_by_others(cubes, j)) continue;
+    products[j] = Bdd_zero();
+    cubes[j].is_false = true;
   }
   drop_false_products(products);
   return static_cast<int>(products.size());

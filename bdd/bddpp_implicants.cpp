@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "bdd/bddpp.h"
@@ -26,13 +28,15 @@ int bddpp_manager::Bdd_prime_implicants(const bdd& f, std::vector<bdd>& products
   return tree.Bdd_prime_implicants(products);
 }
 
-// The OR of every product of the list but the one at skip.
-bdd bddpp_manager::or_of_others(const std::vector<bdd>& products, size_t skip) {
-  bdd others = Bdd_zero();
+std::vector<bdd_cube_cover::cube> bddpp_manager::cubes_of(const std::vector<bdd>& products) {
+  std::vector<bdd_cube_cover::cube> cubes(products.size());
   for (size_t i = 0; i < products.size(); ++i) {
-    if (i != skip) others = Bdd_or(others, products[i]);
+    cubes[i].is_false = Bdd_is_zero_tautologic(products[i]);
+    if (cubes[i].is_false) continue;
+    cubes[i].literals.assign(static_cast<size_t>(var_count), 2);
+    if (!Bdd_is_one_tautologic(products[i])) Bdd_to_literals(products[i], cubes[i].literals.data());
   }
-  return others;
+  return cubes;
 }
 
 void bddpp_manager::Bdd_essential_implicants(const bdd& f, std::vector<bdd>& essential,
@@ -41,9 +45,12 @@ void bddpp_manager::Bdd_essential_implicants(const bdd& f, std::vector<bdd>& ess
   others.clear();
   std::vector<bdd> primes;
   Bdd_prime_implicants(f, primes);
+  const std::vector<bdd_cube_cover::cube> cubes = cubes_of(primes);
   for (size_t i = 0; i < primes.size(); ++i) {
-    // A prime that the others cover is not essential.
-    (Bdd_equiv(or_of_others(primes, i), f) ? others : essential).push_back(primes[i]);
+    // A prime that the others cover is not essential. Every prime implies f
+    // and together they make f: the others make f exactly when they cover
+    // this one.
+    (bdd_cube_cover::covered_by_others(cubes, i) ? others : essential).push_back(primes[i]);
   }
 }
 
@@ -130,15 +137,56 @@ bdd bddpp_manager::implicant_below(bool positive, const bdd& x, const bdd& cofac
   return Bdd_and(positive ? x : Bdd_not(x), implicant);
 }
 
+namespace {
+
+// The prime implicants of every subfunction met, each computed once from
+// those of its cofactors: with x the top variable of f, t and e its
+// cofactors, the primes of f are those of t AND e (the ones without x), x AND
+// each prime of t that does not imply e, and NOT x AND each prime of e that
+// does not imply t. The cost follows the BDD and the number of primes, not
+// the number of implicants. In no particular order: for the OR of the primes.
+class prime_table {
+ public:
+  explicit prime_table(bddpp_manager& manager) : m(manager) {}
+
+  const std::vector<bdd>& of(const bdd& f) {
+    const std::pair<const bdd_node*, int> key(f.node(), f.link_type());
+    const auto found = primes.find(key);
+    if (found != primes.end()) return found->second.second;
+    std::vector<bdd> result;
+    if (m.Bdd_is_one_tautologic(f)) {
+      result.push_back(f);
+    } else if (!m.Bdd_is_zero_tautologic(f)) {
+      const bdd x = m.Bdd_if(f);
+      const bdd t = m.Bdd_then(f);
+      const bdd e = m.Bdd_else(f);
+      result = of(m.Bdd_and(t, e));
+      for (const bdd& p : of(t)) {
+        if (!m.Bdd_imply(p, e)) result.push_back(m.Bdd_and(x, p));
+      }
+      for (const bdd& p : of(e)) {
+        if (!m.Bdd_imply(p, t)) result.push_back(m.Bdd_and(m.Bdd_not(x), p));
+      }
+    }
+    // The function is kept with its primes so that its root stays the key;
+    // the entries of a map stay where they are as it grows.
+    return primes.emplace(key, std::make_pair(f, std::move(result))).first->second.second;
+  }
+
+ private:
+  bddpp_manager& m;
+  std::map<std::pair<const bdd_node*, int>, std::pair<bdd, std::vector<bdd>>> primes;
+};
+
+}  // namespace
+
 bdd bddpp_manager::Bdd_simplify3(const bdd& f, const bdd& off, int) {
   if (refuse_foreign("Bdd_simplify3", f, off)) return Bdd_zero();
   if (!f.node() || Bdd_is_tautology(f)) return f;
-  std::vector<bdd> primes;
-  Bdd_prime_implicants(f, primes);
-  for (bdd& p : primes)
-    p = widen(p, off, set_of_id_depend_on(p), false);
+  // The OR does not depend on the order of the primes.
+  prime_table table(*this);
   bdd result = Bdd_zero();
-  for (const bdd& p : primes)
-    result = Bdd_or(result, p);
+  for (const bdd& p : table.of(f))
+    result = Bdd_or(result, widen(p, off, set_of_id_depend_on(p), false));
   return result;
 }

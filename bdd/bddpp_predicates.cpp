@@ -42,19 +42,51 @@ int bddpp_manager::Bdd_is_cube(const bdd& f) {
   return 0;
 }
 
+// The three tests below build no node: two handles of one manager denote
+// the same function exactly when their links and roots are equal, and the
+// implication is decided on the operands' graphs. A missing node takes the
+// road of the connectives, which ends the process with their message.
+
 int bddpp_manager::Bdds_exclude(const bdd& f, const bdd& g) {
   if (refuse_foreign("Bdds_exclude", f, g)) return 0;
-  return Bdd_is_zero_tautologic(Bdd_and(f, g));
+  if (!f.node() || !g.node()) return Bdd_is_zero_tautologic(Bdd_and(f, g));
+  imply_memo.clear();
+  return implies(f.link_type(), f.node(), -g.link_type(), g.node()) ? 1 : 0;
 }
 
 int bddpp_manager::Bdd_equiv(const bdd& f, const bdd& g) {
   if (refuse_foreign("Bdd_equiv", f, g)) return 0;
-  return Bdd_is_one_tautologic(Bdd_xnor(f, g));
+  if (!f.node() || !g.node()) return Bdd_is_one_tautologic(Bdd_xnor(f, g));
+  return f.link_type() == g.link_type() && f.node() == g.node() ? 1 : 0;
 }
 
 int bddpp_manager::Bdd_imply(const bdd& f, const bdd& g) {
   if (refuse_foreign("Bdd_imply", f, g)) return 0;
-  return Bdd_is_one_tautologic(Bdd_implication(f, g));
+  if (!f.node() || !g.node()) return Bdd_is_one_tautologic(Bdd_implication(f, g));
+  imply_memo.clear();
+  return implies(f.link_type(), f.node(), g.link_type(), g.node()) ? 1 : 0;
+}
+
+bool bddpp_manager::implies(int a, const bdd_node* x, int b, const bdd_node* y) {
+  // Constant false implies everything; constant true only constant true.
+  if (x == one_node) return a < 0 || (b > 0 && y == one_node);
+  // From here on f is no constant: it implies true, never false.
+  if (y == one_node) return b > 0;
+  if (x == y) return a == b;
+  bool answer = false;
+  if (imply_memo.find(a, x, b, y, answer)) return answer;
+  const long ix = x->var_index();
+  const long iy = y->var_index();
+  // The cofactors of each operand on the first variable of the two.
+  const bdd_node* x1 = ix <= iy ? x->then_node : x;
+  const bdd_node* x0 = ix <= iy ? x->else_node : x;
+  const int a0 = ix <= iy ? a * x->else_link_type : a;
+  const bdd_node* y1 = iy <= ix ? y->then_node : y;
+  const bdd_node* y0 = iy <= ix ? y->else_node : y;
+  const int b0 = iy <= ix ? b * y->else_link_type : b;
+  answer = implies(a, x1, b, y1) && implies(a0, x0, b0, y0);
+  imply_memo.store(a, x, b, y, answer);
+  return answer;
 }
 
 int bddpp_manager::Bdd_depends_on(const bdd& f, const bdd& x) const {

@@ -1,5 +1,5 @@
-// An unshared ternary decision tree of a function, from which every prime
-// implicant is collected.
+// The ternary decision tree of a function, from which every prime implicant
+// is collected.
 #ifndef MOX_BDD_TDD_H
 #define MOX_BDD_TDD_H
 
@@ -14,8 +14,10 @@ class bddpp_manager;
 // At an inner node var is the top variable of the function the node was
 // built from; the subtrees are the trees of the then-cofactor, the
 // else-cofactor and their conjunction (the part that does not depend on var).
-// A leaf holds the constant in var and has no subtree. Trees are never
-// shared, so a tree can be exponentially larger than its BDD.
+// A leaf holds the constant in var and has no subtree. The tree of a function
+// is built once and shared by every place where that function occurs, so the
+// tree has one node per distinct function met; walked, it reads as the whole
+// unshared tree, which can be exponentially larger than its BDD.
 class Tdd {
  public:
   Tdd(bddpp_manager* m, const bdd& f);
@@ -35,9 +37,14 @@ class Tdd {
 
   bddpp_manager* manager = nullptr;
   bdd var;
-  std::unique_ptr<Tdd> then_tdd;
-  std::unique_ptr<Tdd> else_tdd;
-  std::unique_ptr<Tdd> dont_care_tdd;
+  std::shared_ptr<const Tdd> then_tdd;
+  std::shared_ptr<const Tdd> else_tdd;
+  std::shared_ptr<const Tdd> dont_care_tdd;
+
+ private:
+  class builder;
+  class collector;
+  Tdd() = default;
 };
 
 #endif

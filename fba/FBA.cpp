@@ -44,6 +44,7 @@ FBA::FBA(const std::string& name, const std::set<int>& initially_true,
 }
 
 void FBA::or_into(bdd& entry, const bdd& f) const {
+  next_functions.clear();
   entry = manager->Bdd_or(entry, f);
 }
 
@@ -204,7 +205,11 @@ std::string FBA::next_name(int i) const {
 }
 
 bdd FBA::next_function(int i, int type) const {
-  return manager->Bdd_simplify3(force1[i], force0[i], type);
+  std::vector<bdd>& known = next_functions[type];
+  known.resize(force1.size());
+  bdd& f = known[static_cast<size_t>(i)];
+  if (!f.node()) f = manager->Bdd_simplify3(force1[i], force0[i], type);
+  return f;
 }
 
 void FBA::write_plain_sop(std::ostream& os, const bdd& f, int type) const {

@@ -15,6 +15,7 @@
 #define MOX_FBA_FBA_H
 
 #include <list>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -163,7 +164,8 @@ class FBA {
   std::string state_name(int i) const;
   std::string next_name(int i) const;
   // The next-state function of state variable i: the rising condition
-  // widened against the falling one, with the cover type.
+  // widened against the falling one, with the cover type. Computed once for
+  // all the writers (next_functions).
   bdd next_function(int i, int type) const;
   // f as products joined by " or " of literals joined by " and ", "not "
   // before a negated variable, with the cover type.
@@ -197,6 +199,11 @@ class FBA {
   int actions_number = 0;
   std::vector<std::string> action_names;
   std::vector<bdd> action_conditions;
+  // The next-state functions computed so far, by cover type and state
+  // variable (an empty handle for one not computed yet). Stale as soon as a
+  // forcing table changes: or_into, through which every change goes,
+  // empties it.
+  mutable std::map<int, std::vector<bdd>> next_functions;
 };
 
 // The automaton's name, inputs, variables, actions, initial state and

@@ -152,6 +152,49 @@ TEST_F(Connectives, Tests) {
   EXPECT_EQ(m.Bdd_imply(x, m.Bdd_and(x, y)), 0);
 }
 
+TEST(ConnectivesTests, DecideOnTheGraphsWithoutBuildingNodes) {
+  // Random functions of six variables, with many implications among them
+  // (conjunctions of a function and another): each test answers what its
+  // truth tables say, and no test creates a node.
+  bddpp_manager m;
+  std::vector<bdd> functions;
+  for (int i = 0; i < 6; ++i)
+    functions.push_back(m.New_var_last("v" + std::to_string(i)));
+  functions.push_back(m.Bdd_one());
+  functions.push_back(m.Bdd_zero());
+  std::mt19937 random(4242);
+  while (functions.size() < 60) {
+    const bdd& f = functions[random() % functions.size()];
+    const bdd& g = functions[random() % functions.size()];
+    const bdd nf = random() % 2 ? m.Bdd_not(f) : f;
+    functions.push_back(random() % 2 ? m.Bdd_and(nf, g) : m.Bdd_or(nf, g));
+  }
+  std::vector<std::vector<int>> tables;
+  for (const bdd& f : functions)
+    tables.push_back(truth_table(m, f));
+  const long nodes = m.Bdd_total_size();
+  for (size_t i = 0; i < functions.size(); ++i) {
+    for (size_t j = 0; j < functions.size(); ++j) {
+      const std::vector<int>& f = tables[i];
+      const std::vector<int>& g = tables[j];
+      bool imply = true;
+      bool exclude = true;
+      for (size_t k = 0; k < f.size(); ++k) {
+        imply = imply && (!f[k] || g[k]);
+        exclude = exclude && !(f[k] && g[k]);
+      }
+      bool negation_implies = true;
+      for (size_t k = 0; k < f.size(); ++k)
+        negation_implies = negation_implies && (f[k] || g[k]);
+      EXPECT_EQ(m.Bdd_imply(functions[i], functions[j]), imply ? 1 : 0) << i << " " << j;
+      EXPECT_EQ(m.Bdd_imply(m.Bdd_not(functions[i]), functions[j]), negation_implies ? 1 : 0);
+      EXPECT_EQ(m.Bdds_exclude(functions[i], functions[j]), exclude ? 1 : 0) << i << " " << j;
+      EXPECT_EQ(m.Bdd_equiv(functions[i], functions[j]), f == g ? 1 : 0) << i << " " << j;
+    }
+  }
+  EXPECT_EQ(m.Bdd_total_size(), nodes);
+}
+
 TEST_F(Connectives, Dependencies) {
   const bdd f = m.Bdd_and(x, m.Bdd_not(z));
   EXPECT_EQ(m.Bdd_depends_on(m.Bdd_one(), m.Bdd_one()), 1);

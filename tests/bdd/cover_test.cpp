@@ -4,6 +4,7 @@
 
 #include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "bdd/bddpp.h"
@@ -159,6 +160,178 @@ TEST_F(Cover, AFunctionOfAnotherManagerEndsTheProcess) {
 
 using Implicants = Cover;
 
+// The roads the implicants were first computed by, kept as references: an
+// unshared ternary tree walked with its path as a BDD, and every test by the
+// BDD of an implication.
+class ReferenceRoad {
+ public:
+  explicit ReferenceRoad(bddpp_manager& manager) : m(manager) {}
+
+  bool imply(const bdd& f, const bdd& g) {
+    return m.Bdd_is_one_tautologic(m.Bdd_or(m.Bdd_not(f), g));
+  }
+
+  std::vector<bdd> prime_implicants(const bdd& f) {
+    if (m.Bdd_is_tautology(f)) return {f};
+    std::vector<bdd> products;
+    collect(f, m.Bdd_one(), products);
+    for (size_t i = 0; i < products.size(); ++i) {
+      for (size_t j = i + 1; j < products.size(); ++j) {
+        if (imply(products[j], products[i])) products[j] = m.Bdd_zero();
+      }
+    }
+    std::vector<bdd> primes;
+    for (const bdd& p : products) {
+      if (!m.Bdd_is_zero_tautologic(p)) primes.push_back(p);
+    }
+    return primes;
+  }
+
+  // The OR of every product but the one at skip, compared with f.
+  bool others_make(const std::vector<bdd>& products, size_t skip, const bdd& f) {
+    bdd others = m.Bdd_zero();
+    for (size_t i = 0; i < products.size(); ++i) {
+      if (i != skip) others = m.Bdd_or(others, products[i]);
+    }
+    return m.Bdd_is_one_tautologic(m.Bdd_xnor(others, f));
+  }
+
+  std::vector<bdd> sop_1(const bdd& f) {
+    if (m.Bdd_is_tautology(f)) return {f};
+    std::vector<bdd> products;
+    m.Bdd_sop(f, products, 0);
+    for (bdd& p : products) {
+      std::vector<int> present(static_cast<size_t>(m.var_count));
+      m.Present_variables(p, present.data());
+      for (int k = 0; k < m.var_count; ++k) {
+        if (!present[static_cast<size_t>(k)]) continue;
+        const bdd e = m.Bdd_exist(p, m.Bdd_var_by_index(k));
+        if (m.Bdd_is_one_tautologic(m.Bdd_reduce(f, e))) p = e;
+      }
+    }
+    for (size_t j = 0; j < products.size(); ++j) {
+      if (others_make(products, j, f)) products[j] = m.Bdd_zero();
+    }
+    std::vector<bdd> kept;
+    for (const bdd& p : products) {
+      if (!m.Bdd_is_zero_tautologic(p)) kept.push_back(p);
+    }
+    return kept;
+  }
+
+  std::pair<std::vector<bdd>, std::vector<bdd>> essential_implicants(const bdd& f) {
+    const std::vector<bdd> primes = prime_implicants(f);
+    std::pair<std::vector<bdd>, std::vector<bdd>> split;
+    for (size_t i = 0; i < primes.size(); ++i)
+      (others_make(primes, i, f) ? split.second : split.first).push_back(primes[i]);
+    return split;
+  }
+
+  bdd simplify3(const bdd& f, const bdd& off) {
+    if (m.Bdd_is_tautology(f)) return f;
+    bdd result = m.Bdd_zero();
+    for (bdd p : prime_implicants(f)) {
+      for (const long id : m.set_of_id_depend_on(p)) {
+        const bdd c = m.Bdd_exist(p, m.Bdd_var_by_id(id));
+        if (m.Bdd_is_zero_tautologic(m.Bdd_and(c, off))) p = c;
+      }
+      result = m.Bdd_or(result, p);
+    }
+    return result;
+  }
+
+ private:
+  void collect(const bdd& f, const bdd& path, std::vector<bdd>& products) {
+    if (m.Bdd_is_zero_tautologic(f)) return;
+    if (m.Bdd_is_one_tautologic(f)) {
+      for (bdd& p : products) {
+        if (imply(p, path)) {
+          p = path;
+          return;
+        }
+      }
+      products.push_back(path);
+      return;
+    }
+    const bdd x = m.Bdd_if(f);
+    const bdd t = m.Bdd_then(f);
+    const bdd e = m.Bdd_else(f);
+    collect(t, m.Bdd_and(path, x), products);
+    collect(e, m.Bdd_and(path, m.Bdd_not(x)), products);
+    collect(m.Bdd_and(t, e), path, products);
+  }
+
+  bddpp_manager& m;
+};
+
+// Random functions of 1 to 12 variables as ORs of up to 14 random cubes, each cube
+// missing two of the variables on average; the complements of those of up to
+// six variables. Their prime implicants share many subfunctions, and they
+// stay few enough for the unshared tree.
+std::vector<bdd> random_functions(bddpp_manager& m, unsigned seed, int count) {
+  std::mt19937 random(seed);
+  std::vector<bdd> vars;
+  for (int i = 0; i < 12; ++i)
+    vars.push_back(m.New_var_last("v" + std::to_string(i)));
+  std::vector<bdd> functions;
+  for (int k = 0; k < count; ++k) {
+    const int n = 1 + static_cast<int>(random() % 12);
+    const int cubes = 1 + static_cast<int>(random() % 14);
+    bdd f = m.Bdd_zero();
+    for (int c = 0; c < cubes; ++c) {
+      bdd cube = m.Bdd_one();
+      for (int i = 0; i < n; ++i) {
+        if (random() % static_cast<unsigned>(n) < 2) continue;
+        cube = m.Bdd_and(cube, random() % 2 ? vars[i] : m.Bdd_not(vars[i]));
+      }
+      f = m.Bdd_or(f, cube);
+    }
+    functions.push_back(n <= 6 && k % 2 ? m.Bdd_not(f) : f);
+  }
+  return functions;
+}
+
+TEST(ImplicantsRoad, PrimeImplicantsAreTheListOfTheUnsharedTreeInItsOrder) {
+  bddpp_manager m;
+  ReferenceRoad reference(m);
+  for (const bdd& f : random_functions(m, 31, 150)) {
+    std::vector<bdd> primes;
+    const int n = m.Bdd_prime_implicants(f, primes);
+    EXPECT_EQ(n, static_cast<int>(primes.size()));
+    EXPECT_EQ(primes, reference.prime_implicants(f)) << m.Bdd_size(f) << " nodes";
+  }
+}
+
+TEST(ImplicantsRoad, CoversOfTypeOneAndEssentialPrimesAreThoseOfTheReference) {
+  bddpp_manager m;
+  ReferenceRoad reference(m);
+  std::vector<bdd> functions = random_functions(m, 41, 80);
+  functions.push_back(m.Bdd_zero());
+  functions.push_back(m.Bdd_one());
+  for (const bdd& f : functions) {
+    std::vector<bdd> cover;
+    m.Bdd_sop(f, cover, 1);
+    EXPECT_EQ(cover, reference.sop_1(f)) << m.Bdd_size(f) << " nodes";
+    std::vector<bdd> essential;
+    std::vector<bdd> others;
+    m.Bdd_essential_implicants(f, essential, others);
+    EXPECT_EQ(std::make_pair(essential, others), reference.essential_implicants(f));
+  }
+}
+
+TEST(ImplicantsRoad, SimplifyThreeGivesTheFunctionOfTheWidenedPrimes) {
+  bddpp_manager m;
+  ReferenceRoad reference(m);
+  const std::vector<bdd> functions = random_functions(m, 37, 150);
+  for (size_t i = 0; i + 1 < functions.size(); i += 2) {
+    // On- and off-sets that overlap, as the forcing tables of a careless
+    // automaton may, and disjoint ones.
+    const bdd& on = functions[i];
+    const bdd off = i % 4 ? functions[i + 1] : m.Bdd_and(functions[i + 1], m.Bdd_not(on));
+    EXPECT_EQ(m.Bdd_simplify3(on, off, 0), reference.simplify3(on, off)) << i;
+  }
+}
+
 TEST_F(Implicants, PrimeImplicants) {
   std::vector<bdd> primes;
   EXPECT_EQ(m.Bdd_prime_implicants(m.Bdd_zero(), primes), 1);
@@ -266,6 +439,21 @@ TEST_F(Implicants, TheCollectionHoldsAMillionProducts) {
   products.back() = a;
   EXPECT_EXIT(leaf.Bdd_implicants_loc(b, limit, products), testing::ExitedWithCode(1),
               "error in Tdd::Bdd_implicants_loc\\(\\) \nexcessive number of products ...\n");
+}
+
+TEST_F(Implicants, EntriesBeyondTheCountStayUntilAnImplicantIsAppended) {
+  std::vector<bdd> products = {And(a, b), c, d};
+  Tdd leaf(&m, m.Bdd_one());
+  // a AND b implies a, which takes its place.
+  EXPECT_EQ(leaf.Bdd_implicants_loc(a, 1, products), 1);
+  EXPECT_EQ(products, (std::vector<bdd>{a, c, d}));
+  // a does not imply b, which is appended after the count.
+  EXPECT_EQ(leaf.Bdd_implicants_loc(b, 1, products), 2);
+  EXPECT_EQ(products, (std::vector<bdd>{a, b}));
+  // Constant false implies every path.
+  products = {m.Bdd_zero(), a};
+  EXPECT_EQ(leaf.Bdd_implicants_loc(b, 2, products), 2);
+  EXPECT_EQ(products, (std::vector<bdd>{b, a}));
 }
 
 TEST_F(Implicants, SimplifyThreeWidensEachPrime) {

@@ -1,5 +1,8 @@
 #include "tests/fba/fba_test_support.h"
 
+#include <algorithm>
+#include <sstream>
+
 namespace fba_test {
 
 std::unique_ptr<FBA> door() {
@@ -141,6 +144,59 @@ std::string random_automaton::expected_run(const std::vector<unsigned>& inputs) 
     code = next;
   }
   return text;
+}
+
+std::string all_writer_texts(const FBA& a, int type) {
+  std::ostringstream os;
+  const auto section = [&os](const char* writer) { os << "==== " << writer << "\n"; };
+  section("FBA_put");
+  a.FBA_put(os, type);
+  section("BLIF_put");
+  a.BLIF_put(os, type);
+  section("c_put");
+  std::ostringstream header;
+  a.c_put(os, header, type);
+  section("c_put header");
+  os << header.str();
+  section("ino_put_grafcet");
+  a.ino_put_grafcet(os, type, {a.get_actions_number() > 0 ? a.get_action(0) : "none"});
+  section("CSHARP_put");
+  a.CSHARP_put(os, type);
+  section("BAC_put");
+  a.BAC_put(os, type);
+  if (a.get_actions_number() == 3) {
+    const int states = 1 << a.get_state_variables_number();
+    const int k = std::max(a.get_inputs_number(), 1);
+    std::vector<std::set<std::set<int>>> awaited(static_cast<size_t>(states));
+    std::vector<std::set<int>> trigger_inputs(static_cast<size_t>(states));
+    std::vector<std::set<int>> trigger_outputs(static_cast<size_t>(states));
+    for (int s = 0; s < states; ++s) {
+      awaited[static_cast<size_t>(s)] = {{s % k}};
+      trigger_inputs[static_cast<size_t>(s)] = {s % k};
+      trigger_outputs[static_cast<size_t>(s)] = {s % 3};
+    }
+    section("SCENARIO_put");
+    a.SCENARIO_put(os, states, nullptr, nullptr, awaited.data(), trigger_inputs.data(),
+                   trigger_outputs.data(), nullptr, type);
+  }
+  section("VHDL_put");
+  a.VHDL_put(os, 0, type);
+  section("VHDL_grafcet_put");
+  a.VHDL_grafcet_put(os, 1, type);
+  struct writer {
+    const char* name;
+    void (FBA::*put)(std::ostream&, int) const;
+  };
+  const writer writers[] = {{"ESTEREL_put", &FBA::ESTEREL_put}, {"LUSTRE_put", &FBA::LUSTRE_put},
+                            {"QX_put", &FBA::QX_put},           {"SC_put", &FBA::SC_put},
+                            {"LATEX_put", &FBA::LATEX_put},     {"DOC_put", &FBA::DOC_put}};
+  for (const writer& w : writers) {
+    section(w.name);
+    (a.*w.put)(os, type);
+  }
+  section("operator<<");
+  os << a;
+  return os.str();
 }
 
 }  // namespace fba_test

@@ -69,6 +69,12 @@ class random_automaton {
   static bool holds(const std::set<int>& set, int code_or_bits, int index);
 };
 
+// Every text the writers give for a, at the cover type, one after the
+// other, each after a line naming its writer. The scenario writer is run
+// when a has exactly three actions, over every state code, with awaited
+// input {s mod k}, trigger input s mod k and trigger output s mod 3 in state s.
+std::string all_writer_texts(const FBA& a, int type);
+
 }  // namespace fba_test
 
 #endif
