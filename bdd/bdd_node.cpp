@@ -146,12 +146,19 @@ int bdd_node::is_correct() const {
   return correctness_check().of(this);
 }
 
-void bdd_node::Lustre_writing_node_used(int* used, bdd_node* terminal) {
-  if (mark) return;
-  used[global_id] = 1;
-  if (var_id != -1) {
-    if (then_node) then_node->Lustre_writing_node_used(used, terminal);
-    if (else_node) else_node->Lustre_writing_node_used(used, terminal);
+// On an explicit stack: a graph can be as deep as its manager has variables.
+// Marking a node when it is reached rather than after its children leaves
+// the same marks and entries, a node never being below itself.
+void bdd_node::Lustre_writing_node_used(int* used, bdd_node*) {
+  std::vector<bdd_node*> pending{this};
+  while (!pending.empty()) {
+    bdd_node* const n = pending.back();
+    pending.pop_back();
+    if (n->mark) continue;
+    n->mark = 1;
+    used[n->global_id] = 1;
+    if (n->var_id == -1) continue;
+    if (n->else_node) pending.push_back(n->else_node);
+    if (n->then_node) pending.push_back(n->then_node);
   }
-  mark = 1;
 }

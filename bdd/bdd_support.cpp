@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
+
+#include "bdd/bdd_node.h"
 
 bdd_support bdd_support::union_of(const bdd_support& a, const bdd_support& b, int32_t id) {
   bdd_support u;
@@ -17,4 +20,21 @@ bdd_support bdd_support::union_of(const bdd_support& a, const bdd_support& b, in
 std::size_t bdd_support::count(long id) const {
   return std::binary_search(ids_.begin(), ids_.end(), id, [](long p, long q) { return p < q; }) ? 1
                                                                                                 : 0;
+}
+
+std::set<long> support_indexes(const bdd_node* root) {
+  std::set<long> indexes;
+  if (root == nullptr || root->var_id < 0) return indexes;
+  std::unordered_set<const bdd_node*> seen{root};
+  std::vector<const bdd_node*> pending{root};
+  while (!pending.empty()) {
+    const bdd_node* const n = pending.back();
+    pending.pop_back();
+    indexes.insert(n->var_index());
+    for (const bdd_node* child : {n->then_node, n->else_node}) {
+      if (child != nullptr && child->var_id >= 0 && seen.insert(child).second)
+        pending.push_back(child);
+    }
+  }
+  return indexes;
 }

@@ -29,4 +29,11 @@ class bdd_support {
   std::vector<int32_t> ids_;
 };
 
+class bdd_node;
+
+// The order indexes of the variables the function of root depends on: one
+// walk of its nodes, each once, keeping nothing on them. Empty for the
+// terminal and for a null root.
+std::set<long> support_indexes(const bdd_node* root);
+
 #endif

@@ -2,6 +2,7 @@
 // node, named by the node's global id, children first and each node once.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "bdd/bddpp.h"
 
@@ -90,18 +91,42 @@ auto node_line_writer(const form_words& w, form_place place, const std::vector<s
 
 }  // namespace
 
+// Post-order, then child before else child, each unmarked node once, marked
+// when first reached; on an explicit stack, since a graph can be as deep as
+// its manager has variables.
 template <class WriteLine>
-void bddpp_manager::emit_below(bdd_node* n, WriteLine& write_line) {
-  if (!n || n->mark) return;
-  n->mark = 1;
-  if (n == one_node) {
-    write_line(*n, node_kind::terminal);
-  } else if (is_variable_node(n)) {
-    write_line(*n, node_kind::variable);
-  } else {
-    emit_below(n->then_node, write_line);
-    emit_below(n->else_node, write_line);
-    write_line(*n, node_kind::inner);
+void bddpp_manager::emit_below(bdd_node* root, WriteLine& write_line) {
+  // An inner node waiting for its then child (next 0), its else child
+  // (next 1) or its own line (next 2).
+  struct pending {
+    bdd_node* node;
+    int next;
+  };
+  std::vector<pending> stack;
+  const auto reach = [&](bdd_node* n) {
+    if (!n || n->mark) return;
+    n->mark = 1;
+    if (n == one_node)
+      write_line(*n, node_kind::terminal);
+    else if (is_variable_node(n))
+      write_line(*n, node_kind::variable);
+    else
+      stack.push_back({n, 0});
+  };
+  reach(root);
+  while (!stack.empty()) {
+    pending& top = stack.back();
+    bdd_node* const n = top.node;
+    if (top.next == 0) {
+      top.next = 1;
+      reach(n->then_node);
+    } else if (top.next == 1) {
+      top.next = 2;
+      reach(n->else_node);
+    } else {
+      stack.pop_back();
+      write_line(*n, node_kind::inner);
+    }
   }
 }
 

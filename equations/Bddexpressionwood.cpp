@@ -90,6 +90,9 @@ void Bddexpressionwood::copy_from(const Bddexpressionwood& source) {
     users[i] = source.users[i];
     late_dates[i] = source.late_dates[i];
   }
+  for (const auto& [slot, readers] : source.given_readers) {
+    if (slot < covered && exp_table[slot] != nullptr) given_readers[slot] = readers;
+  }
 }
 
 void Bddexpressionwood::release_equations_and_arrays() {
@@ -102,6 +105,7 @@ void Bddexpressionwood::release_equations_and_arrays() {
     delete e;
   displaced.clear();
   exp_ids.clear();
+  given_readers.clear();
   nb_bdd_vars = 0;
   array_length = 0;
   slots_changed();
@@ -139,6 +143,7 @@ void Bddexpressionwood::set_level(long level) {
 }
 
 void Bddexpressionwood::set_slot(long i, Bddexpression* e) {
+  if (exp_table[i] != e) given_readers.erase(i);
   exp_table[i] = e;
   slots_changed();
 }
@@ -207,6 +212,10 @@ void Bddexpressionwood::update_bdd_vars(long k) {
     if (exp_table[i] != nullptr) exp_table[i]->internal_build_dependances();
   }
   exp_ids = shifted_from(exp_ids, k);
+  std::map<long, std::set<long>> given;
+  for (const auto& [slot, readers] : given_readers)
+    given[slot >= k ? slot + 1 : slot] = shifted_from(readers, k);
+  given_readers = std::move(given);
   nb_bdd_vars = n;
   slots_changed();
 }
@@ -298,7 +307,10 @@ void Bddexpressionwood::register_equation(Bddexpression* e, std::set<long>* read
   for (const long c : e->var_dependances) {
     if (in_range(c)) users[c].insert(a);
   }
-  if (readers != nullptr) users[a].insert(readers->begin(), readers->end());
+  if (readers != nullptr) {
+    users[a].insert(readers->begin(), readers->end());
+    given_readers[a].insert(readers->begin(), readers->end());
+  }
   set_level(std::max({nb_level, static_cast<long>(e->early_date), late_dates[a]}));
 }
 
@@ -454,12 +466,17 @@ void Bddexpressionwood::internal_global_build_dependances() {
   }
 }
 
+// The readers given to an abstract equation at its registration count as
+// computed ones.
 void Bddexpressionwood::coherence_dependances_check(std::ostream&) const {
   std::vector<std::set<long>> computed(static_cast<std::size_t>(nb_bdd_vars));
   for (long i = 0; i < nb_bdd_vars; ++i) {
     if (exp_table[i] == nullptr) continue;
     for (const long d : exp_table[i]->var_dependances) {
       if (in_range(d)) computed[static_cast<std::size_t>(d)].insert(i);
+    }
+    for (const long u : users[i]) {
+      if (given_reader(i, u)) computed[static_cast<std::size_t>(i)].insert(u);
     }
   }
   for (long i = 0; i < nb_bdd_vars; ++i) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -201,6 +202,11 @@ class Bddexpressionwood {
   // table. Nothing in the table refers to them any more; the forest keeps
   // them so that they are not lost and deletes them with itself.
   std::set<Bddexpression*> displaced;
+  // By slot: the readers given to the abstract equation of that slot at its
+  // registration. They stay in its readers set whatever the dependency sets
+  // say; the other readers follow the dependency sets. Dropped with the
+  // equation of the slot.
+  std::map<long, std::set<long>> given_readers;
 
   // Starts at 1 so that a cache built at revision 0 is a cache never built.
   std::uint64_t revision_number = 1;
@@ -257,10 +263,12 @@ class Bddexpressionwood {
   // memo of the chains already weighed, and the dating of every equation by
   // its two critical paths that ends the wire inlining.
   struct critical_walk;
+  // useless_local(v), answering whether it changed the forest.
+  bool collapse_local(long v);
   void date_by_critical_paths();
   void readers_purge();
   // Whether u, recorded as a reader of v, stays one whatever its
-  // dependencies say: the readers given to an abstract equation at its
+  // dependencies say: the readers given to the abstract equation of v at its
   // registration stay as long as they name an equation.
   bool given_reader(long v, long u) const;
 
@@ -337,5 +345,7 @@ class Bddexpressionwood {
 
 std::ostream& operator<<(std::ostream& os, const Bddexpressionwood& w);
 
-// The codes (codes[i]) of the indexes, negative codes included.
-std::set<long> set_reencoding(const std::set<long>& indexes, const long* codes);
+// The codes (codes[i]) of the indexes, negative codes included; codes has
+// count entries, and an index outside them (a dependency given to an abstract
+// equation may lie outside the forest) is written -1.
+std::set<long> set_reencoding(const std::set<long>& indexes, const long* codes, long count);

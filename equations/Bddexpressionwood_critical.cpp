@@ -12,6 +12,7 @@
 // past depth n; every such change drops the memo.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <set>
@@ -138,6 +139,12 @@ struct Bddexpressionwood::critical_walk {
   bool is_equation(long u) const { return wood.in_range(u) && wood.exp_table[u] != nullptr; }
   long weight(long u) const { return wood.exp_table[u]->W; }
 
+  // The key of an equation u entered at depth d (0 <= d <= 2n + 1).
+  std::uint64_t key(long u, long d) const {
+    return static_cast<std::uint64_t>(u) * static_cast<std::uint64_t>(2 * wood.nb_bdd_vars + 2) +
+           static_cast<std::uint64_t>(d);
+  }
+
   // The down critical path of a reader r met at depth: its weight plus its
   // heaviest chain, when the memo may answer for it there.
   bool down_known(long r, long depth, long& value) {
@@ -147,9 +154,14 @@ struct Bddexpressionwood::critical_walk {
     return true;
   }
 
+  // Past the chains memo (on a cycle, or near the bound), the path below an
+  // equation depends only on the equation and on the depth it is entered
+  // at: each such pair is walked once per call, so that a cycle costs
+  // (equations x depth) rather than one walk per chain.
   long down(long index, long depth, long w) {
     if (!wood.in_range(index)) return w;
     struct frame {
+      long u;
       const std::set<long>* readers;
       std::set<long>::const_iterator next;
       long depth;
@@ -157,12 +169,14 @@ struct Bddexpressionwood::critical_walk {
       long best;
     };
     const long n = wood.nb_bdd_vars;
+    std::set<long> warned;
     std::vector<frame> stack;
-    stack.push_back({&wood.users[index], wood.users[index].begin(), depth, w, 0});
+    stack.push_back({index, &wood.users[index], wood.users[index].begin(), depth, w, 0});
     for (;;) {
       frame& top = stack.back();
       if (top.next == top.readers->end()) {
         const long result = top.w + top.best;
+        if (stack.size() > 1) down_by_depth[key(top.u, top.depth)] = result;
         stack.pop_back();
         if (stack.empty()) return result;
         stack.back().best = std::max(stack.back().best, result);
@@ -171,45 +185,51 @@ struct Bddexpressionwood::critical_walk {
       const long r = *top.next++;
       if (!is_equation(r)) continue;
       if (top.depth >= n) {
-        std::cerr << "WARNING in Bddexpressionwood::down_critical_path():\n"
-                  << "   possible infinite recursion due to a signals cycle\n";
-        continue;
-      }
-      long value = 0;
-      if (down_known(r, top.depth + 1, value)) {
-        top.best = std::max(top.best, value);
+        if (warned.insert(r).second) {
+          std::cerr << "WARNING in Bddexpressionwood::down_critical_path():\n"
+                    << "   possible infinite recursion due to a signals cycle\n";
+        }
         continue;
       }
       const long next_depth = top.depth + 1;
-      stack.push_back({&wood.users[r], wood.users[r].begin(), next_depth, weight(r), 0});
+      long value = 0;
+      if (down_known(r, next_depth, value)) {
+        top.best = std::max(top.best, value);
+        continue;
+      }
+      if (const auto found = down_by_depth.find(key(r, next_depth)); found != down_by_depth.end()) {
+        top.best = std::max(top.best, found->second);
+        continue;
+      }
+      stack.push_back({r, &wood.users[r], wood.users[r].begin(), next_depth, weight(r), 0});
     }
   }
 
+  // As down, an equation entered at a depth is weighed once; the weight of
+  // what follows it is kept only when the forest did not change while it
+  // was walked (a collapse past depth n drops every memo).
   long up(long index, long depth, long w) {
     if (!is_equation(index)) return w;
     struct frame {
+      long u;
       std::vector<long> dependances;
       std::size_t next;
       long depth;
       long w;
       long own;
       long best;
+      std::uint64_t changes;
     };
     const long n = wood.nb_bdd_vars;
+    std::set<long> warned;
     std::vector<frame> stack;
     auto enter = [&](long i, long at, long added) {
       const Bddexpression* const e = wood.exp_table[i];
-      frame f{std::vector<long>(e->var_dependances.begin(), e->var_dependances.end()),
-              0,
-              at,
-              added,
-              e->W,
-              e->W};
-      if (at >= n) {
-        wood.useless_local(i);
-        up_memo.clear();
-        down_memo.clear();
-      }
+      frame f{i,     std::vector<long>(e->var_dependances.begin(), e->var_dependances.end()),
+              0,     at,
+              added, e->W,
+              e->W,  changes};
+      if (at >= n && wood.collapse_local(i)) forget();
       stack.push_back(std::move(f));
     };
     enter(index, depth, w);
@@ -217,6 +237,8 @@ struct Bddexpressionwood::critical_walk {
       frame& top = stack.back();
       if (top.next == top.dependances.size()) {
         const long result = top.w + top.best;
+        if (stack.size() > 1 && top.changes == changes)
+          up_by_depth[key(top.u, top.depth)] = top.best;
         stack.pop_back();
         if (stack.empty()) return result;
         stack.back().best = std::max(stack.back().best, result);
@@ -227,8 +249,10 @@ struct Bddexpressionwood::critical_walk {
       // A cycle that the collapse leaves as it is (through abstract
       // equations, whose dependencies are given) would be walked for ever.
       if (top.depth >= 2 * n) {
-        std::cerr << "WARNING in Bddexpressionwood::up_critical_path():\n"
-                  << "   possible infinite recursion due to a signals cycle\n";
+        if (warned.insert(d).second) {
+          std::cerr << "WARNING in Bddexpressionwood::up_critical_path():\n"
+                    << "   possible infinite recursion due to a signals cycle\n";
+        }
         continue;
       }
       const chain& c = up_memo.of(d);
@@ -236,9 +260,22 @@ struct Bddexpressionwood::critical_walk {
         top.best = std::max(top.best, top.own + c.weight);
         continue;
       }
+      if (const auto found = up_by_depth.find(key(d, top.depth + 1)); found != up_by_depth.end()) {
+        top.best = std::max(top.best, top.own + found->second);
+        continue;
+      }
       const long own = top.own;
       enter(d, top.depth + 1, own);
     }
+  }
+
+  // The forest changed: nothing weighed before holds.
+  void forget() {
+    ++changes;
+    up_memo.clear();
+    down_memo.clear();
+    up_by_depth.clear();
+    down_by_depth.clear();
   }
 
   Bddexpressionwood& wood;
@@ -248,6 +285,14 @@ struct Bddexpressionwood::critical_walk {
   chain_memo<std::function<const std::set<long>&(long)>, std::function<bool(long)>,
              std::function<long(long)>>
       up_memo;
+  // By key(equation, depth): the down critical path of the equation entered
+  // at that depth (its weight included), and the heaviest chain up from it
+  // (its weight included, not the weight added by whoever entered it). Stale
+  // once the forest changes (forget()).
+  std::unordered_map<std::uint64_t, long> down_by_depth;
+  std::unordered_map<std::uint64_t, long> up_by_depth;
+  // The number of collapses that changed the forest during this walk.
+  std::uint64_t changes = 0;
 };
 
 long Bddexpressionwood::down_critical_path(long index, long depth, long w) {
@@ -272,9 +317,13 @@ void Bddexpressionwood::date_by_critical_paths() {
 }
 
 void Bddexpressionwood::useless_local(long v) {
-  if (!in_range(v)) return;
+  collapse_local(v);
+}
+
+bool Bddexpressionwood::collapse_local(long v) {
+  if (!in_range(v)) return false;
   Bddexpression* const e = exp_table[v];
-  if (e == nullptr || users[v].empty() || e->var_dependances.empty() || !inlinable(v)) return;
+  if (e == nullptr || users[v].empty() || e->var_dependances.empty() || !inlinable(v)) return false;
   e->internal_build_dependances();
   if (e->var_dependances.count(v) != 0) {
     std::cerr << "ERROR: detected self-dependance about variable : " << v << " !!!\n"
@@ -283,4 +332,5 @@ void Bddexpressionwood::useless_local(long v) {
     std::exit(1);
   }
   inline_into_readers(v);
+  return true;
 }

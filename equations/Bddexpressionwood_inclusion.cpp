@@ -28,8 +28,19 @@ void Bddexpressionwood::Include_wood_instance(Bddexpressionwood& other, std::str
     return;
   }
   if (manager == nullptr || other.manager == nullptr) return;
-  update_bdd_vars();
   const std::set<long> used = other.Set_of_index_used_variables();
+  // A counterpart must be a new variable: an existing one would be the
+  // host's own (its equation displaced by the copy) or, with a shared
+  // manager, one of the model's (the instance reading the model).
+  for (const long v : used) {
+    const std::string name = other.manager->Name_var_by_index(v) + suffix;
+    if (manager->Index_var_by_name(name) >= 0) {
+      std::cerr << "Bddexpressionwood::Include_wood_instance(): the instance's variable " << name
+                << " already exists in this forest; nothing included\n";
+      return;
+    }
+  }
+  update_bdd_vars();
   const bool shared = manager == other.manager;
   std::vector<long> map;
   if (shared) {
@@ -78,8 +89,12 @@ void Bddexpressionwood::Include_wood_instance(Bddexpressionwood& other, std::str
     const bdd function = shared
                              ? manager->Bdd_replace_vars(e->right_member, map.data())
                              : Bdd_isomorphe(manager, other.manager, e->right_member, map.data());
-    new Bddexpression(e->name + suffix, this, manager->Bdd_var_by_index(target), function,
-                      e->exp_def, e->early_date, late, e->user_type);
+    // An ordinary equation may carry a text too (an abstract one given a
+    // function): the copy stays ordinary and keeps the text.
+    Bddexpression* const copy =
+        new Bddexpression(e->name + suffix, this, manager->Bdd_var_by_index(target), function,
+                          std::string(), e->early_date, late, e->user_type);
+    copy->exp_def = e->exp_def;
   }
   other.update_bdd_vars();
   update_nb_level(std::max(nb_level, other.nb_level));

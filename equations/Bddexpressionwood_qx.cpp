@@ -9,10 +9,10 @@
 #include "equations/Bddexpressionwood.h"
 #include "utilities/list_helpers.h"
 
-std::set<long> set_reencoding(const std::set<long>& indexes, const long* codes) {
+std::set<long> set_reencoding(const std::set<long>& indexes, const long* codes, long count) {
   std::set<long> result;
   for (const long i : indexes)
-    result.insert(codes[i]);
+    result.insert(i >= 0 && i < count ? codes[i] : -1);
   return result;
 }
 
@@ -124,9 +124,9 @@ void Bddexpressionwood::write_qxa(std::ostream& os, const long* codes,
     // warn whatever the code.
     std::set<long> none;
     const std::set<long> readers =
-        set_reencoding(set_inter(down_dependances(i, 1, none), selection), codes);
+        set_reencoding(set_inter(down_dependances(i, 1, none), selection), codes, nb_bdd_vars);
     const std::set<long> read =
-        set_reencoding(set_inter(up_dependances(i, 1, none), selection), codes);
+        set_reencoding(set_inter(up_dependances(i, 1, none), selection), codes, nb_bdd_vars);
     if (codes[i] < 0) continue;
     // The up path first: on a cycle it collapses equations (and may end the
     // process on a self-dependence) before the down path is weighed.

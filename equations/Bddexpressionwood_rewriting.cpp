@@ -23,12 +23,15 @@ const std::list<int> kKeepNothing;
 
 }  // namespace
 
+// The readers follow the dependency sets alone: with the equation's own
+// variable counted on both sides, an equation that comes to read itself (or
+// stops) would be left out of (or kept in) its own readers.
 void Bddexpressionwood::rewrite_right_member(long id, const bdd& f) {
   Bddexpression* const e = exp_table[id];
-  const std::set<long> before = e->set_of_index_used_variables();
+  const std::set<long> before = e->var_dependances;
   e->replace_right_member(f);
   e->build_normal_dependances();
-  const std::set<long> after = e->set_of_index_used_variables();
+  const std::set<long>& after = e->var_dependances;
   for (const long d : priv(after, before)) {
     if (in_range(d)) users[d].insert(id);
   }
@@ -175,7 +178,9 @@ void Bddexpressionwood::delete_equation(long v) {
 
 bool Bddexpressionwood::given_reader(long v, long u) const {
   const Bddexpression* const e = exp_table[v];
-  return e != nullptr && e->abstraction != 0 && in_range(u) && exp_table[u] != nullptr;
+  if (e == nullptr || e->abstraction == 0 || !in_range(u) || exp_table[u] == nullptr) return false;
+  const auto given = given_readers.find(v);
+  return given != given_readers.end() && given->second.count(u) != 0;
 }
 
 void Bddexpressionwood::readers_purge() {
@@ -262,11 +267,13 @@ bdd Bddexpressionwood::reduce_proposition_by_assertion() {
 }
 
 // The first equation of the scan of every level and, within a level, of
-// every index ascending: the least (early date, index) pair.
+// every index ascending: the least (early date, index) pair. An id whose slot
+// was emptied is passed over, as clean() does.
 long Bddexpressionwood::reduce_proposition_by_variable() {
   const Bddexpression* first = nullptr;
   for (const long id : exp_ids) {
-    const Bddexpression* const e = exp_table[id];
+    const Bddexpression* const e = in_range(id) ? exp_table[id] : nullptr;
+    if (e == nullptr) continue;
     const long date = e->early_date;
     if (date < 0 || date > nb_level || users[id].empty() || e->var_dependances.empty()) continue;
     if (first == nullptr || date < first->early_date) first = e;

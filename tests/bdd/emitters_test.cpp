@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <list>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "bdd/bddpp.h"
 #include "tests/support/stream_capture.h"
@@ -315,3 +317,70 @@ TEST_F(Emitters, CharsAndPlaceholders) {
 }
 
 }  // namespace
+
+namespace {
+
+// The array form written by the definition itself: one recursive walk,
+// post-order, then child before else child, each unmarked node once.
+void reference_array_form(const bddpp_manager& m, bdd_node* n, std::ostream& os) {
+  if (n == nullptr || n->mark) return;
+  n->mark = 1;
+  const auto ref = [](const bdd_node* node) {
+    return "A[" + std::to_string(node->global_id) + "]";
+  };
+  if (n == m.Bdd_node_one()) {
+    os << "   " << ref(n) << "= !0;\n";
+    return;
+  }
+  const std::string x = m.Name_var_by_id(n->var_id);
+  if (n->then_node == m.Bdd_node_one() && n->else_node == m.Bdd_node_one() &&
+      n->else_link_type == -1) {
+    os << "  " << ref(n) << "= " << x << ";\n";
+    return;
+  }
+  reference_array_form(m, n->then_node, os);
+  reference_array_form(m, n->else_node, os);
+  os << "  " << ref(n) << "= " << x << " && " << ref(n->then_node) << " || !" << x << " && "
+     << (n->else_link_type == 1 ? ref(n->else_node) : "!" + ref(n->else_node)) << ";\n";
+}
+
+}  // namespace
+
+// Random functions written one after the other, the marks kept between them
+// as a file does: the same lines in the same order as the recursive walk.
+TEST(EmittersRandom, TheWalkWritesWhatTheRecursiveDefinitionWrites) {
+  std::mt19937 rng(17);
+  for (int round = 0; round < 30; ++round) {
+    bddpp_manager m;
+    std::vector<bdd> pool;
+    for (int i = 0; i < 7; ++i)
+      pool.push_back(m.New_var_last("v" + std::to_string(i)));
+    for (int step = 0; step < 25; ++step) {
+      const bdd f = pool[rng() % pool.size()], g = pool[rng() % pool.size()];
+      switch (rng() % 4) {
+        case 0:
+          pool.push_back(m.Bdd_and(f, g));
+          break;
+        case 1:
+          pool.push_back(m.Bdd_or(f, m.Bdd_not(g)));
+          break;
+        case 2:
+          pool.push_back(m.Bdd_xor(f, g));
+          break;
+        default:
+          pool.push_back(m.Bdd_ite(f, g, pool[rng() % pool.size()]));
+          break;
+      }
+    }
+    std::ostringstream written, expected;
+    m.Bdd_global_clear_marks();
+    for (std::size_t k = 7; k < pool.size(); ++k)
+      m.Print_node_for_eval(" || ", " && ", "!", "", "", "", "0", ";", "A", written,
+                            pool[k].node());
+    m.Bdd_global_clear_marks();
+    for (std::size_t k = 7; k < pool.size(); ++k)
+      reference_array_form(m, pool[k].node(), expected);
+    EXPECT_EQ(written.str(), expected.str()) << "round " << round;
+    pool.clear();
+  }
+}

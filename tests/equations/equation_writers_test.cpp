@@ -252,6 +252,22 @@ TEST_F(EquationWriters, QxaCriticalPathsAndReferences) {
             "2 : {0,1}:6, {}:0[\"say \\\"hi\\\"\\\\\"];\n");
 }
 
+// A dependency given to an abstract equation may lie outside the forest:
+// it has no entry in the code table and is written -1.
+TEST_F(EquationWriters, QxaDependencyOutsideTheForestIsWrittenMinusOne) {
+  var("a");
+  var("x");
+  std::set<long> reads{0, 7};
+  new Bddexpression(1L, wood.get(), reads, "box", 0, 0);
+  const std::vector<long> codes{10, 11};
+  std::ostringstream os;
+  wood->Put_qxa(os, codes.data(), {0, 1, 7}, 0);
+  EXPECT_EQ(os.str(),
+            "10 : {}:1, {11}:1;\n"
+            "11 : {-1,10}:2, {}:0[\"box\"];\n");
+  EXPECT_EQ(set_reencoding({-2, 0, 1, 2, 7}, codes.data(), 2), (std::set<long>{-1, 10, 11}));
+}
+
 using EquationWritersDeathTest = EquationWriters;
 
 TEST_F(EquationWritersDeathTest, QxaOnACycleCollapsesItOntoASelfDependence) {

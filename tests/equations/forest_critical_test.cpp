@@ -1,6 +1,8 @@
 // Critical paths of a forest and the local collapse of an equation.
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -143,4 +145,141 @@ TEST_F(ForestCritical, LongChainsNeedNoDeepStack) {
   }
   EXPECT_EQ(wood->down_critical_path(0, 0, 0), kLength);
   EXPECT_EQ(wood->up_critical_path(kLength, 1, 1), kLength + 1);
+}
+
+// x = NOT y, y = x AND a: collapsing x makes y read itself, and y is then
+// among its own readers.
+TEST_F(ForestCritical, UselessLocalOfAReaderComingToReadItselfKeepsTheReadersRight) {
+  const bdd a = var("a"), x = var("x"), y = var("y");
+  equation("x", x, NOT(y));
+  equation("y", y, AND(x, a));
+  wood->useless_local(1);
+  EXPECT_EQ(wood->Exp_table()[2]->right_member, AND(NOT(y), a));
+  EXPECT_EQ(readers_of(*wood, 1), "{}");
+  EXPECT_EQ(readers_of(*wood, 2), "{1,2}");
+  stream_capture err(std::cerr);
+  wood->coherence_dependances_check(std::cout);
+  EXPECT_EQ(err.text(), "");
+}
+
+namespace {
+
+const char kUpWarning[] =
+    "WARNING in Bddexpressionwood::up_critical_path():\n"
+    "   possible infinite recursion due to a signals cycle\n";
+
+// The critical paths as their definition walks them, one call per chain, on
+// a forest whose cycles run through abstract equations only (nothing there
+// is collapsed). Each warns once per equation it does not descend into.
+struct reference_paths {
+  explicit reference_paths(const Bddexpressionwood& w) : wood(w), n(w.Nb_bdd_vars()) {}
+
+  const Bddexpression* at(long i) const { return i >= 0 && i < n ? wood.Exp_table()[i] : nullptr; }
+  std::set<long> readers(long i) const {
+    std::set<long> found;
+    for (long u = 0; u < n; ++u) {
+      if (at(u) != nullptr && at(u)->var_dependances.count(i) != 0) found.insert(u);
+    }
+    return found;
+  }
+  long down(long i, long depth, long w) {
+    long best = 0;
+    for (const long u : readers(i)) {
+      if (depth >= n) {
+        down_warned.insert(u);
+        continue;
+      }
+      best = std::max(best, down(u, depth + 1, at(u)->W));
+    }
+    return w + best;
+  }
+  long up(long i, long depth, long w) {
+    const Bddexpression* e = at(i);
+    if (e == nullptr) return w;
+    long best = e->W;
+    for (const long d : e->var_dependances) {
+      if (at(d) == nullptr) continue;
+      if (depth >= 2 * n) {
+        up_warned.insert(d);
+        continue;
+      }
+      best = std::max(best, up(d, depth + 1, e->W));
+    }
+    return w + best;
+  }
+
+  const Bddexpressionwood& wood;
+  const long n;
+  std::set<long> down_warned;
+  std::set<long> up_warned;
+};
+
+std::string repeated(const char* text, std::size_t times) {
+  std::string all;
+  for (std::size_t k = 0; k < times; ++k)
+    all += text;
+  return all;
+}
+
+}  // namespace
+
+// Random forests of abstract equations reading each other, with random
+// weights: the values and warnings of the definition, each warning once per
+// equation and call.
+TEST(ForestCriticalCycles, PathsOnCyclesKeepTheirValuesAndWarnOncePerEquation) {
+  std::mt19937 rng(5);
+  for (int round = 0; round < 40; ++round) {
+    Bddexpressionwood wood;
+    constexpr long kVars = 7;
+    for (long i = 0; i < kVars; ++i)
+      wood.New_var_last("v" + std::to_string(i));
+    for (long i = 0; i < kVars; ++i) {
+      if (rng() % 4 == 0) continue;
+      std::set<long> reads;
+      for (int k = 0; k < 3; ++k)
+        reads.insert(static_cast<long>(rng() % kVars));
+      (new Bddexpression(i, &wood, reads, "box", 0, 0))->setW(static_cast<long>(rng() % 4));
+    }
+    for (long i = 0; i < kVars; ++i) {
+      for (const long depth : {0L, 1L}) {
+        reference_paths expected(wood);
+        const long down = expected.down(i, depth, 2);
+        const long up = expected.up(i, depth, 1);
+        {
+          stream_capture err(std::cerr);
+          EXPECT_EQ(wood.down_critical_path(i, depth, 2), down) << "round " << round << ", " << i;
+          EXPECT_EQ(err.text(), repeated(kDownWarning, expected.down_warned.size()));
+        }
+        stream_capture err(std::cerr);
+        EXPECT_EQ(wood.up_critical_path(i, depth, 1), up) << "round " << round << ", " << i;
+        EXPECT_EQ(err.text(), repeated(kUpWarning, expected.up_warned.size()));
+      }
+    }
+  }
+}
+
+// Three equations each reading the other two, among 40 variables: one walk
+// per chain would follow 2^40 of them.
+TEST(ForestCriticalCycles, EditingAnEquationOfACycleOfFortyVariablesIsQuick) {
+  Bddexpressionwood wood;
+  bddpp_manager* const m = wood.my_bdd_manager();
+  constexpr long kVars = 40;
+  std::vector<bdd> vars;
+  for (long i = 0; i < kVars; ++i)
+    vars.push_back(wood.New_var_last("v" + std::to_string(i)));
+  const long x = 0, a = kVars - 3, b = kVars - 2, c = kVars - 1;
+  new Bddexpression("x", &wood, vars[x], m->Bdd_and(vars[1], vars[2]), 0, 0);
+  for (const long i : {a, b, c}) {
+    std::set<long> reads{a, b, c, x};
+    reads.erase(i);
+    new Bddexpression(i, &wood, reads, "box", 0, 0);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  stream_capture err(std::cerr);
+  wood.Exp_table()[x]->setBddExp(m->Bdd_or(vars[3], vars[a]));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // The down path (before x is a reader of a) stops at a, b and c; each of
+  // the two up paths (one per dependency) at x, a, b and c.
+  EXPECT_EQ(err.text(), repeated(kDownWarning, 3) + repeated(kUpWarning, 8));
+  EXPECT_EQ(wood.Exp_table()[x]->var_dependances, (std::set<long>{3, a}));
 }

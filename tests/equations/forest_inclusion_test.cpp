@@ -1,5 +1,6 @@
 // Inclusion into a forest of an instance of another forest.
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -100,4 +101,75 @@ TEST_F(ForestInclusion, ItselfOrAnEmptySuffixIsRefused) {
             "Bddexpressionwood::Include_wood_instance(): an empty suffix would not tell the "
             "instance from its model\n");
   EXPECT_EQ(listing_of(*wood), before);
+}
+
+// An abstract equation given a function is ordinary with a text: its copy
+// carries both.
+TEST_F(ForestInclusion, AnOrdinaryEquationWithATextIsCopiedWithItsFunction) {
+  const bdd a = var("a");
+  var("y");
+  std::set<long> reads{0};
+  Bddexpression* e = new Bddexpression(1L, wood.get(), reads, "black box", 0, 0);
+  e->setBddExp(NOT(a));
+  ASSERT_EQ(e->abstraction, 0);
+  ASSERT_EQ(e->exp_def, "black box");
+  for (const bool shared : {false, true}) {
+    std::unique_ptr<Bddexpressionwood> owned;
+    if (shared) {
+      wood->shared_manager = 1;
+      owned = std::make_unique<Bddexpressionwood>(wood.get());
+      wood->shared_manager = 0;
+    } else {
+      owned = std::make_unique<Bddexpressionwood>();
+    }
+    Bddexpressionwood& host = *owned;
+    bddpp_manager* const hm = host.my_bdd_manager();
+    std::string suffix = "_1";
+    host.Include_wood_instance(*wood, suffix);
+    const long target = hm->Index_var_by_name("y_1");
+    ASSERT_GE(target, 0);
+    const Bddexpression* copy = host.Exp_table()[target];
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->abstraction, 0);
+    EXPECT_EQ(copy->exp_def, "black box");
+    EXPECT_EQ(copy->right_member, hm->Bdd_not(hm->Bdd_var_by_name("a_1")));
+    EXPECT_EQ(copy->var_dependances, (std::set<long>{hm->Index_var_by_name("a_1")}));
+  }
+}
+
+// A counterpart must be a new variable: the host's own y_1, or the model's
+// own a_1 in a shared manager, refuses the inclusion.
+TEST_F(ForestInclusion, ACounterpartNameThatExistsRefusesTheInclusion) {
+  {
+    const bdd a = var("a"), y1 = var("y_1");
+    equation("y_1", y1, NOT(a));
+    Bddexpressionwood other;
+    new Bddexpression("y", &other, other.New_var_last("y"),
+                      other.my_bdd_manager()->Bdd_not(other.New_var_last("b")), 0, 0);
+    const std::string before = listing_of(*wood);
+    stream_capture err(std::cerr);
+    std::string suffix = "_1";
+    wood->Include_wood_instance(other, suffix);
+    EXPECT_EQ(err.text(),
+              "Bddexpressionwood::Include_wood_instance(): the instance's variable y_1 already "
+              "exists in this forest; nothing included\n");
+    EXPECT_EQ(listing_of(*wood), before);
+    EXPECT_EQ(m->var_count, 2);
+  }
+  Bddexpressionwood model;
+  bddpp_manager* const mm = model.my_bdd_manager();
+  const bdd a = model.New_var_last("a"), a1 = model.New_var_last("a_1");
+  new Bddexpression("y", &model, model.New_var_last("y"), mm->Bdd_and(a, a1), 0, 0);
+  model.shared_manager = 1;
+  Bddexpressionwood host(model);
+  model.shared_manager = 0;
+  const std::string before = listing_of(host);
+  stream_capture err(std::cerr);
+  std::string suffix = "_1";
+  host.Include_wood_instance(model, suffix);
+  EXPECT_EQ(err.text(),
+            "Bddexpressionwood::Include_wood_instance(): the instance's variable a_1 already "
+            "exists in this forest; nothing included\n");
+  EXPECT_EQ(listing_of(host), before);
+  EXPECT_EQ(mm->var_count, 3);
 }

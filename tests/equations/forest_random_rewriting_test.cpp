@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "equations_test_support.h"
@@ -140,8 +141,14 @@ long some_local(const Bddexpressionwood& w) {
 }
 
 struct rewriting {
+  using step = std::function<void(Bddexpressionwood&)>;
+  rewriting(const char* n, step only, bool keeps = true)
+      : name(n), steps{std::move(only)}, keeps_outputs(keeps) {}
+  rewriting(const char* n, std::vector<step> all) : name(n), steps(std::move(all)) {}
+
   const char* name;
-  std::function<void(Bddexpressionwood&)> apply;
+  // Run one after the other, the forest's coherence checked after each.
+  std::vector<step> steps;
   // Whether the rewriting keeps every output; otherwise (no keep list) an
   // output that became constant may be folded into its readers and deleted.
   bool keeps_outputs = true;
@@ -189,12 +196,14 @@ TEST(ForestRandomRewriting, EveryRewritingKeepsTheKeptOutputs) {
          EXPECT_TRUE(w.loop_breaking({0, 1, 2}, ok).empty());
          EXPECT_EQ(ok, 1);
        }},
-      {"all inlinings",
-       [&](Bddexpressionwood& w) {
-         w.suppress_wires(keep);
-         w.suppress_locals(keep);
-         w.suppress_wires(keep);
+      {"useless_local",
+       [](Bddexpressionwood& w) {
+         if (const long v = some_local(w); v >= 0) w.useless_local(v);
        }},
+      {"all inlinings",
+       {[&](Bddexpressionwood& w) { w.suppress_wires(keep); },
+        [&](Bddexpressionwood& w) { w.suppress_locals(keep); },
+        [&](Bddexpressionwood& w) { w.suppress_wires(keep); }}},
   };
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     const std::vector<std::vector<int>> samples = input_samples(seed);
@@ -202,7 +211,12 @@ TEST(ForestRandomRewriting, EveryRewritingKeepsTheKeptOutputs) {
       std::unique_ptr<Bddexpressionwood> w = random_forest(seed);
       const std::vector<long> outputs = outputs_of(*w);
       const auto before = outputs_on(*w, outputs, samples);
-      r.apply(*w);
+      for (std::size_t k = 0; k < r.steps.size(); ++k) {
+        r.steps[k](*w);
+        stream_capture err(std::cerr);
+        w->coherence_dependances_check(std::cout);
+        EXPECT_EQ(err.text(), "") << r.name << ", step " << k << ", seed " << seed;
+      }
       std::vector<long> kept;
       std::vector<std::vector<int>> kept_before(before.size());
       for (std::size_t k = 0; k < outputs.size(); ++k) {
@@ -216,9 +230,6 @@ TEST(ForestRandomRewriting, EveryRewritingKeepsTheKeptOutputs) {
           kept_before[s].push_back(before[s][k]);
       }
       EXPECT_EQ(outputs_on(*w, kept, samples), kept_before) << r.name << ", seed " << seed;
-      stream_capture err(std::cerr);
-      w->coherence_dependances_check(std::cout);
-      EXPECT_EQ(err.text(), "") << r.name << ", seed " << seed;
     }
   }
 }

@@ -655,6 +655,24 @@ TEST_F(ForestRewriting, GivenReadersOfAnAbstractEquationStay) {
   (void)box;
 }
 
+// A reader that stops reading an abstract variable leaves its readers; the
+// readers given at the registration stay.
+TEST_F(ForestRewriting, OnlyTheGivenReadersOfAnAbstractVariableStay) {
+  const bdd a = var("a"), c = var("c"), b = var("b"), g = var("g");
+  std::set<long> given{3};
+  std::set<long> reads;
+  new Bddexpression(0L, wood.get(), &given, &reads, "box", 0, 0);
+  equation("c", c, m->Bdd_zero());
+  equation("b", b, AND(a, c));
+  equation("g", g, NOT(c));
+  EXPECT_EQ(readers_of(*wood, 0), "{2,3}");
+  wood->constants_propagation();
+  EXPECT_EQ(rhs(2), m->Bdd_zero());
+  EXPECT_EQ(rhs(3), m->Bdd_one());
+  EXPECT_EQ(readers_of(*wood, 0), "{3}");
+  expect_consistent();
+}
+
 // ---------------------------------------------------------------------------
 // Clean-up and propositions
 
@@ -716,4 +734,17 @@ TEST_F(ForestRewriting, DeletePrefixeNamesIsNotProvided) {
   stream_capture err(std::cerr);
   wood->delete_prefixe_names("x_");
   EXPECT_EQ(err.text(), "a faire\n");
+}
+
+// An id whose slot was emptied behind the forest's back is passed over.
+TEST_F(ForestRewriting, PropositionByVariablePassesOverAnEmptiedSlot) {
+  const bdd x = var("x"), p = var("p"), q = var("q"), r = var("r");
+  equation("p", p, x);
+  equation("q", q, NOT(p));
+  equation("r", r, AND(q, x));
+  wood->compute_dates();
+  delete wood->Exp_table()[1];
+  wood->Exp_table()[1] = nullptr;
+  // q, of early date 2, is the first with readers and dependencies left.
+  EXPECT_EQ(wood->reduce_proposition_by_variable(), 1);
 }
