@@ -6,7 +6,7 @@
 
 #include "equations/equation_writing.h"
 #include "utilities/String_numbers.h"
-#include "utilities/String_pieces.h"
+#include "utilities/latex_escape.h"
 
 namespace {
 
@@ -81,9 +81,10 @@ void Bddexpression::put_esterel(std::ostream& os, int cover) const {
 void Bddexpression::put_latex(std::ostream& os, int cover) const {
   bddpp_manager* m = writing_manager(*this, true);
   if (m == nullptr) return;
-  os << "$" << latex_String_filter(m->Name_var_by_bdd(left_member)) << " = "
-     << latex_String_filter(
-            m->Print_sop_to_String(" + ", ".", "\\overline{", "}", right_member, cover))
+  // Every name is escaped, alone or inside the sum of products.
+  os << "$" << latex_escaped(m->Name_var_by_bdd(left_member)) << " = "
+     << latex_escaped_names(m->Print_sop_to_String_pref_suff(
+            " + ", ".", "\\overline{", "}", right_member, kLatexNameOpen, kLatexNameClose, cover))
      << "$";
 }
 

@@ -6,7 +6,6 @@
 #include "bdd/bddpp.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
-#include "utilities/latex_escape.h"
 #include "utilities/list_helpers.h"
 
 bool Bddexpressionwood::start_node_file() {
@@ -68,16 +67,10 @@ void Bddexpressionwood::Put_esterel(std::ostream& os, int cover) {
 }
 
 void Bddexpressionwood::Put_latex(std::ostream& os, int cover) {
-  // Every name is escaped, alone or inside the sum of products.
   os << "\\begin{itemize}" << std::endl;
   for_each_in_evaluation_order([&](Bddexpression& e) {
     os << "\\item ";
-    if (manager != nullptr && bdd_is_set(e.left_member) && bdd_is_set(e.right_member))
-      os << "$" << latex_escaped(manager->Name_var_by_bdd(e.left_member)) << " = "
-         << latex_escaped_names(manager->Print_sop_to_String_pref_suff(
-                " + ", ".", "\\overline{", "}", e.right_member, kLatexNameOpen, kLatexNameClose,
-                cover))
-         << "$";
+    e.put_latex(os, cover);
     os << std::endl;
   });
   os << "\\end{itemize}" << std::endl;

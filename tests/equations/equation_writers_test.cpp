@@ -68,6 +68,12 @@ TEST_F(EquationWriters, UnderscoresOfTheSumAreEscapedForLatex) {
             "$out\\_1 = in\\_a + \\overline{in\\_b}$");
 }
 
+TEST_F(EquationWriters, EverySpecialCharacterOfTheNamesIsEscapedForLatex) {
+  Bddexpression* e = equation("e", var("y%1"), AND(var("a#b"), NOT(var("c&{d}"))));
+  EXPECT_EQ(text_of([&](std::ostream& os) { e->put_latex(os, 1); }),
+            "$y\\%1 = \\overline{c\\&\\{d\\}}.a\\#b$");
+}
+
 TEST_F(EquationWriters, ConstantsAndNegatedVariables) {
   const bdd a = var("a");
   Bddexpression* one = equation("one", var("one"), m->Bdd_one());
