@@ -1,9 +1,13 @@
 // Where the nodes of every manager live: blocks of equal cells handed out and
 // taken back through a free list, so that a node costs exactly its size (the
 // general allocator adds a header and rounds up) and freeing a large graph
-// is a walk along a list, not a general heap's merging of free chunks.
-// Blocks are kept by the process once made and reused by later nodes of any
-// manager: the memory of a graph is not handed back to the system.
+// is a walk along a list, not a general heap's merging of free chunks. A new
+// block is taken from the system (on large pages where it allows) and its
+// cells are handed out in order as they are first needed, so that nodes made
+// one after another lie one after another and no page is touched before a
+// node lies in it. Blocks are kept by the process once made and reused by
+// later nodes of any manager: the memory of a graph is not handed back to the
+// system.
 //
 // Built with AddressSanitizer, nodes come from the general allocator instead,
 // so that a node read after it was freed, freed twice or never freed is
@@ -12,7 +16,6 @@
 #define MOX_BDD_DETAIL_BDD_NODE_POOL_H
 
 #include <cstddef>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -42,6 +45,9 @@ class cell_store {
   cell_store(const cell_store&) = delete;
   cell_store& operator=(const cell_store&) = delete;
 
+  ~cell_store();
+
+  // A cell given back, else the next cell never handed out.
   void* take();
   void give_back(void* cell);
   // How many blocks were made so far.
@@ -51,15 +57,18 @@ class cell_store {
   struct free_cell {
     free_cell* next;
   };
-  // Threads the cells of a new block onto the list, first cell first, so
-  // that nodes made one after another lie one after another.
+  // Makes the next cells to hand out those of a new block.
   void add_block();
+  std::size_t block_bytes() const { return cell_size_ * cells_per_block_; }
 
   const std::size_t cell_size_;
   const std::size_t cells_per_block_;
   mutable std::mutex mutex_;
   free_cell* free_ = nullptr;
-  std::vector<std::unique_ptr<unsigned char[]>> blocks_;
+  // The cells of the last block never handed out: [unused_, unused_end_).
+  unsigned char* unused_ = nullptr;
+  unsigned char* unused_end_ = nullptr;
+  std::vector<void*> blocks_;
 };
 
 }  // namespace bdd_node_pool
