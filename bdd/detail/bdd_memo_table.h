@@ -12,24 +12,43 @@
 #include <utility>
 #include <vector>
 
+// Where a lookup that found nothing ended: a store of the same operands
+// starts there, unless the table grew in between.
+struct bdd_memo_table_position {
+  std::size_t slot = 0;
+  std::size_t table_size = 0;
+};
+
 // Slot is a plain record of operands and result with: hash() of the
 // operands, and same_operands(other).
 template <class Slot>
 class bdd_memo_table {
  public:
-  // The slot stored with the operands of key since the last clear(), or null.
-  const Slot* find(const Slot& key) const {
+  // The slot stored with the operands of key since the last clear(), or null
+  // (then *end, when given, tells where the lookup ended).
+  const Slot* find(const Slot& key, bdd_memo_table_position* end = nullptr) const {
+    if (end) *end = bdd_memo_table_position{};
     if (used_ == 0) return nullptr;
     for (std::size_t i = home_of(key);; i = next(i)) {
       const stamped& s = slots_[i];
-      if (s.generation != generation_) return nullptr;
+      if (s.generation != generation_) {
+        if (end) *end = bdd_memo_table_position{i, slots_.size()};
+        return nullptr;
+      }
       if (s.slot.same_operands(key)) return &s.slot;
     }
   }
 
-  void store(const Slot& entry) {
+  // Stores entry, whose operands are not stored yet; end, when given, is
+  // where a lookup of them ended since: the slots before it in the probe
+  // are still in use, so the search for a free slot may start there.
+  void store(const Slot& entry, const bdd_memo_table_position* end = nullptr) {
     if (2 * (used_ + 1) > slots_.size()) grow();
-    place(entry);
+    if (end && end->table_size == slots_.size()) {
+      place_from(end->slot, entry);
+    } else {
+      place_from(home_of(entry), entry);
+    }
     ++used_;
   }
 
@@ -57,8 +76,7 @@ class bdd_memo_table {
   std::size_t home_of(const Slot& s) const { return s.hash() & (slots_.size() - 1); }
   std::size_t next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
 
-  void place(const Slot& entry) {
-    std::size_t i = home_of(entry);
+  void place_from(std::size_t i, const Slot& entry) {
     while (slots_[i].generation == generation_)
       i = next(i);
     slots_[i] = stamped{generation_, entry};
@@ -70,7 +88,7 @@ class bdd_memo_table {
     const std::uint32_t current = generation_;
     // The new slots carry generation 0, which is never current.
     for (const stamped& s : old) {
-      if (s.generation == current) place(s.slot);
+      if (s.generation == current) place_from(home_of(s.slot), s.slot);
     }
   }
 

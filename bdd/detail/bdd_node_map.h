@@ -17,14 +17,18 @@
 #include <utility>
 #include <vector>
 
-class bdd_node;
+#include "bdd/bdd_node.h"
 
 // A node's identity. Its hash reads the children's global ids (never
 // reused), so that the table's order, which the walks over every node follow,
 // does not depend on where the nodes lie in memory.
 struct bdd_node_key {
   bdd_node_key(long var_id, int else_link_type, const bdd_node* then_node,
-               const bdd_node* else_node);
+               const bdd_node* else_node)
+      : var_id(static_cast<int32_t>(var_id)),
+        else_link_type(else_link_type),
+        then_node(then_node),
+        else_node(else_node) {}
   static bdd_node_key of(const bdd_node& n);
   // True when n has this identity.
   bool names(const bdd_node& n) const;
@@ -43,7 +47,12 @@ class bdd_node_map {
   bdd_node_map& operator=(const bdd_node_map&) = delete;
 
   // The node of that identity, or null.
-  bdd_node* find(const bdd_node_key& key) const;
+  bdd_node* find(const bdd_node_key& key) const { return find(key, key.hash()); }
+  // The same, given the key's hash.
+  bdd_node* find(const bdd_node_key& key, uint64_t hash) const {
+    if (used_ == 0) return nullptr;
+    return at(probe(key, hash)).node;
+  }
   // Stores n under its identity, replacing the node stored there.
   void integrate(bdd_node* n);
   // Erases the entry of n's identity when it holds n.
@@ -97,7 +106,12 @@ class bdd_node_map {
   std::size_t next(std::size_t i) const { return (i + 1) & (capacity_ - 1); }
   // The slot holding key (whose hash is given), or the free slot where the
   // probe for it ends.
-  std::size_t probe(const bdd_node_key& key, uint64_t hash) const;
+  std::size_t probe(const bdd_node_key& key, uint64_t hash) const {
+    std::size_t i = home_of(hash);
+    while (at(i).node && !(at(i).hash == hash && key.names(*at(i).node)))
+      i = next(i);
+    return i;
+  }
   // Doubles the table in place; the source says why every entry stays
   // reachable.
   void grow();
@@ -111,5 +125,26 @@ class bdd_node_map {
   std::size_t capacity_ = 0;
   std::size_t used_ = 0;
 };
+
+inline bool bdd_node_key::names(const bdd_node& n) const {
+  return n.then_node == then_node && n.else_node == else_node && n.var_id == var_id &&
+         (n.else_link_type > 0) == (else_link_type > 0);
+}
+
+// Every bit of the identity moves every bit of the hash, so that the low
+// bits that choose a slot spread the nodes evenly.
+inline uint64_t bdd_node_key::hash() const {
+  uint64_t h = static_cast<uint64_t>(static_cast<uint32_t>(then_node->global_id)) << 32 |
+               static_cast<uint32_t>(else_node->global_id);
+  h ^=
+      ((static_cast<uint64_t>(static_cast<uint32_t>(var_id)) << 1) | (else_link_type > 0 ? 1 : 0)) *
+      0x9e3779b97f4a7c15ULL;
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ULL;
+  h ^= h >> 33;
+  return h;
+}
 
 #endif
