@@ -1,47 +1,75 @@
 #include "bdd/detail/bdd_large_memory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <new>
 
 namespace bdd_large_memory {
 
-std::size_t rounded(std::size_t bytes) {
-  return (bytes + kGranule - 1) / kGranule * kGranule;
+namespace {
+
+std::size_t page_rounded(std::size_t bytes) {
+  static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  return (bytes + page - 1) / page * page;
 }
 
+std::uintptr_t granule_above(std::uintptr_t address) {
+  return (address + kGranule - 1) / kGranule * kGranule;
+}
+
+// A hint, which the system may ignore: the whole granules of the block on
+// large pages.
+void advise_large_pages(void* block, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  if (bytes < kLargeFrom) return;
+  const auto first = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t from = granule_above(first);
+  const std::uintptr_t to = (first + bytes) / kGranule * kGranule;
+  if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+  static_cast<void>(block);
+  static_cast<void>(bytes);
+#endif
+}
+
+void* map(std::size_t bytes) {
+  void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (block == MAP_FAILED) throw std::bad_alloc();
+  return block;
+}
+
+}  // namespace
+
 void* take(std::size_t bytes) {
-  const std::size_t size = rounded(bytes);
+  const std::size_t size = page_rounded(bytes);
+  if (size < kLargeFrom) return map(size);
   // One granule more than asked, then the unaligned head and tail are unmapped.
   const std::size_t mapped = size + kGranule;
-  void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (raw == MAP_FAILED) throw std::bad_alloc();
+  void* raw = map(mapped);
   const auto first = reinterpret_cast<std::uintptr_t>(raw);
-  const std::uintptr_t aligned = (first + kGranule - 1) / kGranule * kGranule;
-  const std::size_t head = aligned - first;
+  const std::size_t head = granule_above(first) - first;
   if (head > 0) munmap(raw, head);
   const std::size_t tail = mapped - head - size;
-  if (tail > 0) munmap(reinterpret_cast<void*>(aligned + size), tail);
-  void* block = reinterpret_cast<void*>(aligned);
+  if (tail > 0) munmap(reinterpret_cast<void*>(first + head + size), tail);
+  void* block = reinterpret_cast<void*>(first + head);
   advise_large_pages(block, size);
   return block;
 }
 
-void give_back(void* block, std::size_t bytes) {
-  if (block) munmap(block, rounded(bytes));
+void* resize(void* block, std::size_t old_bytes, std::size_t new_bytes) {
+  const std::size_t old_size = page_rounded(old_bytes);
+  const std::size_t new_size = page_rounded(new_bytes);
+  if (new_size == old_size) return block;
+  void* moved = mremap(block, old_size, new_size, MREMAP_MAYMOVE);
+  if (moved == MAP_FAILED) throw std::bad_alloc();
+  advise_large_pages(moved, new_size);
+  return moved;
 }
 
-void advise_large_pages(void* start, std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
-  const auto first = reinterpret_cast<std::uintptr_t>(start);
-  const std::uintptr_t from = (first + kGranule - 1) / kGranule * kGranule;
-  const std::uintptr_t to = (first + bytes) / kGranule * kGranule;
-  if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#else
-  static_cast<void>(start);
-  static_cast<void>(bytes);
-#endif
+void give_back(void* block, std::size_t bytes) {
+  if (block) munmap(block, page_rounded(bytes));
 }
 
 }  // namespace bdd_large_memory

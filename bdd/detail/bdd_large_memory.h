@@ -1,7 +1,9 @@
-// Large zero-filled blocks for the engine's big tables and node blocks, taken
-// straight from the system and, where it allows, backed by large pages: a
-// graph of a million nodes is read at random all over, and with small pages
-// nearly every read would first miss the address translation cache.
+// Zero-filled blocks for the engine's big tables and node blocks, mapped
+// straight from the system: a block that grows is remapped, not copied, and
+// its new pages come zeroed, given memory only when first written. Blocks of
+// a few megabytes and more lie on large pages where the system allows: a graph
+// of a million nodes is read at random all over, and with small pages nearly
+// every such read would first miss the address translation cache.
 #ifndef MOX_BDD_DETAIL_BDD_LARGE_MEMORY_H
 #define MOX_BDD_DETAIL_BDD_LARGE_MEMORY_H
 
@@ -9,19 +11,20 @@
 
 namespace bdd_large_memory {
 
-// The alignment and the granule of the blocks: one large page.
+// One large page.
 constexpr std::size_t kGranule = std::size_t{2} << 20;
+// Blocks of this size and more are aligned on, and backed by, large pages.
+constexpr std::size_t kLargeFrom = 2 * kGranule;
 
-// bytes rounded up to the granule.
-std::size_t rounded(std::size_t bytes);
-// A zero-filled block of rounded(bytes) bytes aligned on the granule; its
-// pages are only given memory when first written. Throws std::bad_alloc.
+// A zero-filled block of at least bytes bytes (bytes > 0). Throws
+// std::bad_alloc.
 void* take(std::size_t bytes);
-// Gives back a block that take(bytes) returned (null: nothing).
+// The block that take(old_bytes) or resize(..., old_bytes) returned, grown to
+// new_bytes (more than old_bytes) with its contents kept and the rest zero;
+// it may move. Throws std::bad_alloc, the block then unchanged.
+void* resize(void* block, std::size_t old_bytes, std::size_t new_bytes);
+// Gives back a block of that size (null: nothing).
 void give_back(void* block, std::size_t bytes);
-// Asks that the whole granules within [start, start + bytes) be backed by
-// large pages; a hint, which the system may ignore.
-void advise_large_pages(void* start, std::size_t bytes);
 
 }  // namespace bdd_large_memory
 

@@ -1,10 +1,13 @@
 #include "bdd/detail/bdd_node_map.h"
 
-#include <cstring>
-#include <new>
+#include "bdd/detail/bdd_large_memory.h"
 
 bdd_node_key bdd_node_key::of(const bdd_node& n) {
   return bdd_node_key(n.var_id, n.else_link_type, n.then_node, n.else_node);
+}
+
+bdd_node_map::~bdd_node_map() {
+  bdd_large_memory::give_back(slots_, table_bytes());
 }
 
 void bdd_node_map::integrate(bdd_node* n) {
@@ -53,12 +56,11 @@ void bdd_node_map::erase_at(std::size_t i) {
 void bdd_node_map::grow() {
   const std::size_t old_capacity = capacity_;
   const std::size_t new_capacity = old_capacity == 0 ? 1024 : 2 * old_capacity;
-  void* grown = std::realloc(slots_.get(), new_capacity * sizeof(slot));
-  if (!grown) throw std::bad_alloc();
-  static_cast<void>(slots_.release());
-  slots_.reset(static_cast<slot*>(grown));
-  std::memset(static_cast<void*>(slots_.get() + old_capacity), 0,
-              (new_capacity - old_capacity) * sizeof(slot));
+  // The new slots come zero-filled: free.
+  slots_ =
+      static_cast<slot*>(old_capacity == 0 ? bdd_large_memory::take(new_capacity * sizeof(slot))
+                                           : bdd_large_memory::resize(slots_, table_bytes(),
+                                                                      new_capacity * sizeof(slot)));
   capacity_ = new_capacity;
   if (old_capacity == 0) return;
 

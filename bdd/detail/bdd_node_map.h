@@ -5,15 +5,13 @@
 // that a lookup compares hashes in one array and reads only the node whose
 // hash matches (the node it hands out, whose count is raised anyway), and
 // growing or closing a gap reads no node at all. The table grows in place
-// (the system may extend a large block without copying it), so that doubling
-// it does not hold the old and the new table at once.
+// (its block is remapped, not copied), so that doubling it does not hold the
+// old and the new table at once.
 #ifndef MOX_BDD_DETAIL_BDD_NODE_MAP_H
 #define MOX_BDD_DETAIL_BDD_NODE_MAP_H
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -43,6 +41,7 @@ struct bdd_node_key {
 class bdd_node_map {
  public:
   bdd_node_map() = default;
+  ~bdd_node_map();
   bdd_node_map(const bdd_node_map&) = delete;
   bdd_node_map& operator=(const bdd_node_map&) = delete;
 
@@ -60,18 +59,24 @@ class bdd_node_map {
 
   std::size_t size() const { return used_; }
   bool empty() const { return used_ == 0; }
-  // The memory the slots take (from malloc, not operator new).
+  // The memory the slots take (mapped from the system, not from operator new).
   std::size_t table_bytes() const { return capacity_ * sizeof(slot); }
   // Empties the map, then hands every node it held to visit (which may
   // delete it: the map no longer holds it).
   template <class F>
   void release_all(F&& visit) {
-    const std::unique_ptr<slot, free_deleter> held = std::move(slots_);
-    const std::size_t capacity = capacity_;
-    capacity_ = 0;
+    bdd_node_map held;
+    std::swap(held.slots_, slots_);
+    std::swap(held.capacity_, capacity_);
     used_ = 0;
-    for (std::size_t i = 0; i < capacity; ++i) {
-      if (held.get()[i].node) visit(held.get()[i].node);
+    // The nodes lie all over memory: each is fetched a few slots ahead of
+    // its visit.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = 0; i < held.capacity_; ++i) {
+      if (i + kAhead < held.capacity_ && held.at(i + kAhead).node) {
+        __builtin_prefetch(held.at(i + kAhead).node, 1);
+      }
+      if (held.at(i).node) visit(held.at(i).node);
     }
   }
 
@@ -94,12 +99,8 @@ class bdd_node_map {
     uint64_t hash;
   };
 
-  struct free_deleter {
-    void operator()(slot* p) const { std::free(p); }
-  };
-
-  slot& at(std::size_t i) { return slots_.get()[i]; }
-  const slot& at(std::size_t i) const { return slots_.get()[i]; }
+  slot& at(std::size_t i) { return slots_[i]; }
+  const slot& at(std::size_t i) const { return slots_[i]; }
   std::size_t home_of(uint64_t hash) const {
     return static_cast<std::size_t>(hash) & (capacity_ - 1);
   }
@@ -119,9 +120,9 @@ class bdd_node_map {
   // every entry stays reachable from its home slot.
   void erase_at(std::size_t i);
 
-  // capacity_ slots, a power of two (or none), from malloc so that realloc
-  // can extend them.
-  std::unique_ptr<slot, free_deleter> slots_;
+  // capacity_ slots, a power of two (or none), mapped from the system so
+  // that they can be extended in place, zero-filled (a free slot).
+  slot* slots_ = nullptr;
   std::size_t capacity_ = 0;
   std::size_t used_ = 0;
 };
