@@ -25,14 +25,17 @@ cell_store::cell_store(std::size_t cell_size, std::size_t cells_per_block)
 }
 
 cell_store::~cell_store() {
-  for (void* block : blocks_)
+  // The system may map the addresses again for anything: no poison stays.
+  for (void* block : blocks_) {
+    MOX_POOL_UNPOISON(block, block_bytes());
     bdd_large_memory::give_back(block, block_bytes());
+  }
 }
 
 // A free cell and the cells never handed out are poisoned whole; a free
 // cell's link is unpoisoned only to be read when the cell is handed out.
 void* cell_store::take() {
-  const std::lock_guard<std::mutex> lock(mutex_);
+  const std::lock_guard<spin_lock> guard(lock_);
   void* cell = nullptr;
   if (free_) {
     MOX_POOL_UNPOISON(free_, sizeof(free_cell));
@@ -49,13 +52,13 @@ void* cell_store::take() {
 
 void cell_store::give_back(void* cell) {
   if (!cell) return;
-  const std::lock_guard<std::mutex> lock(mutex_);
+  const std::lock_guard<spin_lock> guard(lock_);
   free_ = ::new (cell) free_cell{free_};
   MOX_POOL_POISON(cell, cell_size_);
 }
 
 std::size_t cell_store::block_count() const {
-  const std::lock_guard<std::mutex> lock(mutex_);
+  const std::lock_guard<spin_lock> guard(lock_);
   return blocks_.size();
 }
 

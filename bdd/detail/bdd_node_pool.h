@@ -15,8 +15,10 @@
 #ifndef MOX_BDD_DETAIL_BDD_NODE_POOL_H
 #define MOX_BDD_DETAIL_BDD_NODE_POOL_H
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 // Defined in AddressSanitizer builds (gcc and clang).
@@ -38,7 +40,8 @@ void give_back(void* cell);
 // Cells of one size, cell_size a multiple of the pointer size. One lock
 // guards the list, so that managers may live in other threads (a process
 // that forks while another thread holds it must not make nodes in the
-// child). Free cells are poisoned for AddressSanitizer.
+// child); it is held for a few instructions, so a waiting thread spins.
+// Free cells are poisoned for AddressSanitizer.
 class cell_store {
  public:
   cell_store(std::size_t cell_size, std::size_t cells_per_block);
@@ -61,9 +64,23 @@ class cell_store {
   void add_block();
   std::size_t block_bytes() const { return cell_size_ * cells_per_block_; }
 
+  class spin_lock {
+   public:
+    void lock() {
+      while (held_.exchange(true, std::memory_order_acquire)) {
+        while (held_.load(std::memory_order_relaxed))
+          std::this_thread::yield();
+      }
+    }
+    void unlock() { held_.store(false, std::memory_order_release); }
+
+   private:
+    std::atomic<bool> held_{false};
+  };
+
   const std::size_t cell_size_;
   const std::size_t cells_per_block_;
-  mutable std::mutex mutex_;
+  mutable spin_lock lock_;
   free_cell* free_ = nullptr;
   // The cells of the last block never handed out: [unused_, unused_end_).
   unsigned char* unused_ = nullptr;
