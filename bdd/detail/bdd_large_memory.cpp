@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace bdd_large_memory {
@@ -14,6 +16,41 @@ std::size_t page_rounded(std::size_t bytes) {
   static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   return (bytes + page - 1) / page * page;
 }
+
+}  // namespace
+
+#ifdef MOX_POOL_ASAN
+
+void* take(std::size_t bytes) {
+  std::size_t size = page_rounded(bytes);
+  void* block = nullptr;
+  if (size < kLargeFrom) {
+    block = std::malloc(size);
+  } else {
+    size = (size + kGranule - 1) / kGranule * kGranule;
+    block = std::aligned_alloc(kGranule, size);
+  }
+  if (!block) throw std::bad_alloc();
+  std::memset(block, 0, size);
+  return block;
+}
+
+void* resize(void* block, std::size_t old_bytes, std::size_t new_bytes) {
+  const std::size_t old_size = page_rounded(old_bytes);
+  const std::size_t new_size = page_rounded(new_bytes);
+  void* moved = std::realloc(block, new_size);
+  if (!moved) throw std::bad_alloc();
+  std::memset(static_cast<unsigned char*>(moved) + old_size, 0, new_size - old_size);
+  return moved;
+}
+
+void give_back(void* block, std::size_t) {
+  std::free(block);
+}
+
+#else
+
+namespace {
 
 std::uintptr_t granule_above(std::uintptr_t address) {
   return (address + kGranule - 1) / kGranule * kGranule;
@@ -71,5 +108,7 @@ void* resize(void* block, std::size_t old_bytes, std::size_t new_bytes) {
 void give_back(void* block, std::size_t bytes) {
   if (block) munmap(block, page_rounded(bytes));
 }
+
+#endif
 
 }  // namespace bdd_large_memory

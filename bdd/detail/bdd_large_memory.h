@@ -4,10 +4,22 @@
 // a few megabytes and more lie on large pages where the system allows: a graph
 // of a million nodes is read at random all over, and with small pages nearly
 // every such read would first miss the address translation cache.
+//
+// Built with AddressSanitizer, blocks come from the general allocator
+// instead, so that a read or write past a table's end is reported.
 #ifndef MOX_BDD_DETAIL_BDD_LARGE_MEMORY_H
 #define MOX_BDD_DETAIL_BDD_LARGE_MEMORY_H
 
 #include <cstddef>
+
+// Defined in AddressSanitizer builds (gcc and clang).
+#if defined(__SANITIZE_ADDRESS__)
+#define MOX_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MOX_POOL_ASAN 1
+#endif
+#endif
 
 namespace bdd_large_memory {
 

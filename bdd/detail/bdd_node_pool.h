@@ -30,6 +30,9 @@
 #endif
 #endif
 
+// MOX_POOL_ASAN, defined in AddressSanitizer builds, comes from here.
+#include "bdd/detail/bdd_large_memory.h"
+
 namespace bdd_node_pool {
 
 // A cell of `size` bytes (at most the node's size), aligned for a node.
