@@ -21,15 +21,6 @@
 #include <thread>
 #include <vector>
 
-// Defined in AddressSanitizer builds (gcc and clang).
-#if defined(__SANITIZE_ADDRESS__)
-#define MOX_POOL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MOX_POOL_ASAN 1
-#endif
-#endif
-
 // MOX_POOL_ASAN, defined in AddressSanitizer builds, comes from here.
 #include "bdd/detail/bdd_large_memory.h"
 
