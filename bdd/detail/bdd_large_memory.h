@@ -11,6 +11,7 @@
 #define MOX_BDD_DETAIL_BDD_LARGE_MEMORY_H
 
 #include <cstddef>
+#include <memory>
 
 // Defined in AddressSanitizer builds (gcc and clang).
 #if defined(__SANITIZE_ADDRESS__)
@@ -37,6 +38,40 @@ void* take(std::size_t bytes);
 void* resize(void* block, std::size_t old_bytes, std::size_t new_bytes);
 // Gives back a block of that size (null: nothing).
 void give_back(void* block, std::size_t bytes);
+
+// An allocator for the vectors of the engine's memo tables: arrays of
+// kLargeFrom bytes and more are blocks of the above, smaller ones come from
+// the general allocator.
+template <class T>
+struct allocator {
+  using value_type = T;
+
+  allocator() = default;
+  template <class U>
+  explicit allocator(const allocator<U>&) {}
+
+  T* allocate(std::size_t n) {
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes >= kLargeFrom) return static_cast<T*>(take(bytes));
+    return std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* p, std::size_t n) {
+    const std::size_t bytes = n * sizeof(T);
+    if (bytes >= kLargeFrom) {
+      give_back(p, bytes);
+    } else {
+      std::allocator<T>().deallocate(p, n);
+    }
+  }
+  template <class U>
+  bool operator==(const allocator<U>&) const {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const allocator<U>&) const {
+    return false;
+  }
+};
 
 }  // namespace bdd_large_memory
 

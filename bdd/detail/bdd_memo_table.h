@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "bdd/detail/bdd_large_memory.h"
+
 // Where a lookup that found nothing ended: a store of the same operands
 // starts there, unless the table grew in between.
 struct bdd_memo_table_position {
@@ -83,7 +85,8 @@ class bdd_memo_table {
   }
 
   void grow() {
-    std::vector<stamped> old(slots_.empty() ? 64 : 2 * slots_.size());
+    std::vector<stamped, bdd_large_memory::allocator<stamped>> old(
+        slots_.empty() ? 64 : 2 * slots_.size());
     std::swap(old, slots_);
     const std::uint32_t current = generation_;
     // The new slots carry generation 0, which is never current.
@@ -92,7 +95,7 @@ class bdd_memo_table {
     }
   }
 
-  std::vector<stamped> slots_;
+  std::vector<stamped, bdd_large_memory::allocator<stamped>> slots_;
   std::size_t used_ = 0;
   // Never 0: a slot of generation 0 is free.
   std::uint32_t generation_ = 1;
