@@ -8,6 +8,7 @@
 
 #include "bdd/bddpp.h"
 #include "bdd/detail/bdd_node_pool.h"
+#include "bdd/detail/bdd_order_index.h"
 
 // Every node of a large graph pays for each byte here.
 static_assert(sizeof(void*) != 8 || sizeof(bdd_node) <= 56, "bdd_node grew");
@@ -102,9 +103,7 @@ bool operator==(const bdd_node& a, const bdd_node& b) {
 }
 
 long bdd_node::var_index() const {
-  if (!manager) return -3;
-  if (var_id < 0) return var_id;
-  return manager->index_of_id[static_cast<size_t>(var_id)];
+  return order_index(this);
 }
 
 namespace {

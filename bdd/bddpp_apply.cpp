@@ -5,11 +5,33 @@
 
 #include "bdd/bddpp.h"
 #include "bdd/detail/bdd_apply_memo.h"
+#include "bdd/detail/bdd_order_index.h"
 
 namespace {
 
 const char* apply_name(int absorbing) {
   return absorbing < 0 ? "Bdd_and" : "Bdd_or";
+}
+
+// The result of a step whose operands (both given) are a constant or the
+// same node, with its count raised; null for any other step.
+inline bdd_node* settled(bdd_node* one, int absorbing, int a, bdd_node* x, int b, bdd_node* y,
+                         int& link) {
+  bdd_node* result = nullptr;
+  if (x == one) {
+    result = a == absorbing ? x : y;
+    link = a == absorbing ? absorbing : b;
+  } else if (y == one) {
+    result = b == absorbing ? y : x;
+    link = b == absorbing ? absorbing : a;
+  } else if (x == y) {
+    result = a == b ? y : one;
+    link = a == b ? b : absorbing;
+  } else {
+    return nullptr;
+  }
+  ++result->ref_count;
+  return result;
 }
 
 }  // namespace
@@ -42,51 +64,47 @@ bdd_node* bddpp_manager::apply(int absorbing, int a, bdd_node* x, int b, bdd_nod
     }
     std::exit(1);
   }
+  if (bdd_node* result = settled(one_node, absorbing, a, x, b, y, link)) return result;
+  const bdd_apply_memo::operands operands(a, x, b, y);
+  bdd_memo_table_position end;
   bdd_node* result = nullptr;
-  if (x == one_node || y == one_node || x == y) {
-    if (x == one_node) {
-      result = a == absorbing ? one_node : y;
-      link = a == absorbing ? absorbing : b;
-    } else if (y == one_node) {
-      result = b == absorbing ? one_node : x;
-      link = b == absorbing ? absorbing : a;
-    } else {
-      result = a == b ? y : one_node;
-      link = a == b ? b : absorbing;
+  if (memo.find(operands, result, link, end)) {
+    ++result->ref_count;
+    return result;
+  }
+  // A step on a constant or equal operands settled here, without a call.
+  const auto step = [&](int c, bdd_node* u, int d, bdd_node* v, int& step_link) {
+    if (u && v) {
+      if (bdd_node* r = settled(one_node, absorbing, c, u, d, v, step_link)) return r;
     }
-    ++result->ref_count;
-    return result;
-  }
-  if (memo.find(a, x, b, y, result, link)) {
-    ++result->ref_count;
-    return result;
-  }
-  const long ix = x->var_index();
-  const long iy = y->var_index();
+    return apply(absorbing, c, u, d, v, step_link, memo);
+  };
+  const long ix = order_index(x);
+  const long iy = order_index(y);
   long level = ix;
   int then_link = 1;
   int else_link = 1;
   bdd_node* then_result = nullptr;
   bdd_node* else_result = nullptr;
   if (ix < iy) {
-    then_result = apply(absorbing, a, x->then_node, b, y, then_link, memo);
-    else_result = apply(absorbing, a * x->else_link_type, x->else_node, b, y, else_link, memo);
+    then_result = step(a, x->then_node, b, y, then_link);
+    else_result = step(a * x->else_link_type, x->else_node, b, y, else_link);
   } else if (iy < ix) {
     level = iy;
-    then_result = apply(absorbing, b, y->then_node, a, x, then_link, memo);
-    else_result = apply(absorbing, b * y->else_link_type, y->else_node, a, x, else_link, memo);
+    then_result = step(b, y->then_node, a, x, then_link);
+    else_result = step(b * y->else_link_type, y->else_node, a, x, else_link);
   } else {
-    then_result = apply(absorbing, a, x->then_node, b, y->then_node, then_link, memo);
-    else_result = apply(absorbing, a * x->else_link_type, x->else_node, b * y->else_link_type,
-                        y->else_node, else_link, memo);
+    then_result = step(a, x->then_node, b, y->then_node, then_link);
+    else_result =
+        step(a * x->else_link_type, x->else_node, b * y->else_link_type, y->else_node, else_link);
   }
   result = join_results(level, then_result, then_link, else_result, else_link, link);
   ++result->ref_count;
   if (result != one_node) {
-    const long r = result->var_index();
+    const long r = order_index(result);
     if (r < ix && r < iy) apply_order_failure(absorbing, a, x, b, y, link, result);
   }
-  memo.store(a, x, b, y, result, link);
+  memo.store(operands, end, result, link);
   return result;
 }
 

@@ -3,6 +3,7 @@
 
 #include "bdd/bddpp.h"
 #include "bdd/detail/bdd_node_map.h"
+#include "bdd/detail/bdd_order_index.h"
 
 bdd_node* bddpp_manager::Find_or_create_bdd_node(long index, int then_link, int else_link,
                                                  bdd_node* then_node, bdd_node* else_node,
@@ -25,8 +26,8 @@ bdd_node* bddpp_manager::Find_or_create_bdd_node(long index, int then_link, int 
   if (then_node == one_node && else_node == one_node) {
     return else_link == 1 ? one_node : var_nodes[static_cast<size_t>(id)];
   }
-  const long t = then_node->var_index();
-  const long e = else_node->var_index();
+  const long t = order_index(then_node);
+  const long e = order_index(else_node);
   const bool then_breaks = t >= 0 && index >= t;
   if (then_breaks || (e >= 0 && index >= e)) {
     std::cerr << "FATAL ERROR: Bad call of bddpp_manager::Find_or_create_bdd_node():" << std::endl;

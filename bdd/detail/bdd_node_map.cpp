@@ -1,55 +1,13 @@
 #include "bdd/detail/bdd_node_map.h"
 
-#include <cstring>
-#include <new>
-
-#include "bdd/bdd_node.h"
-
-bdd_node_key::bdd_node_key(long var_id, int else_link_type, const bdd_node* then_node,
-                           const bdd_node* else_node)
-    : var_id(static_cast<int32_t>(var_id)),
-      else_link_type(else_link_type),
-      then_node(then_node),
-      else_node(else_node) {}
+#include "bdd/detail/bdd_large_memory.h"
 
 bdd_node_key bdd_node_key::of(const bdd_node& n) {
   return bdd_node_key(n.var_id, n.else_link_type, n.then_node, n.else_node);
 }
 
-namespace {
-
-uint64_t mix(uint64_t h, uint64_t v) {
-  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-  return h;
-}
-
-}  // namespace
-
-bool bdd_node_key::names(const bdd_node& n) const {
-  return n.then_node == then_node && n.else_node == else_node && n.var_id == var_id &&
-         (n.else_link_type > 0) == (else_link_type > 0);
-}
-
-uint64_t bdd_node_key::hash() const {
-  uint64_t h = (static_cast<uint32_t>(var_id) << 1) | (else_link_type > 0 ? 1U : 0U);
-  h = mix(h, static_cast<uint32_t>(then_node->global_id));
-  h = mix(h, static_cast<uint32_t>(else_node->global_id));
-  h ^= h >> 29;
-  h *= 0xbf58476d1ce4e5b9ULL;
-  h ^= h >> 32;
-  return h;
-}
-
-std::size_t bdd_node_map::probe(const bdd_node_key& key, uint64_t hash) const {
-  std::size_t i = home_of(hash);
-  while (at(i).node && !(at(i).hash == hash && key.names(*at(i).node)))
-    i = next(i);
-  return i;
-}
-
-bdd_node* bdd_node_map::find(const bdd_node_key& key) const {
-  if (used_ == 0) return nullptr;
-  return at(probe(key, key.hash())).node;
+bdd_node_map::~bdd_node_map() {
+  bdd_large_memory::give_back(slots_, table_bytes());
 }
 
 void bdd_node_map::integrate(bdd_node* n) {
@@ -98,12 +56,11 @@ void bdd_node_map::erase_at(std::size_t i) {
 void bdd_node_map::grow() {
   const std::size_t old_capacity = capacity_;
   const std::size_t new_capacity = old_capacity == 0 ? 1024 : 2 * old_capacity;
-  void* grown = std::realloc(slots_.get(), new_capacity * sizeof(slot));
-  if (!grown) throw std::bad_alloc();
-  static_cast<void>(slots_.release());
-  slots_.reset(static_cast<slot*>(grown));
-  std::memset(static_cast<void*>(slots_.get() + old_capacity), 0,
-              (new_capacity - old_capacity) * sizeof(slot));
+  // The new slots come zero-filled: free.
+  slots_ =
+      static_cast<slot*>(old_capacity == 0 ? bdd_large_memory::take(new_capacity * sizeof(slot))
+                                           : bdd_large_memory::resize(slots_, table_bytes(),
+                                                                      new_capacity * sizeof(slot)));
   capacity_ = new_capacity;
   if (old_capacity == 0) return;
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "bdd/bdd_node.h"
+#include "bdd/detail/bdd_large_memory.h"
 
 #ifdef MOX_POOL_ASAN
 #include <sanitizer/asan_interface.h>
@@ -23,38 +24,51 @@ cell_store::cell_store(std::size_t cell_size, std::size_t cells_per_block)
     throw std::invalid_argument("cell_store: cells too small or unaligned");
 }
 
-// A free cell is poisoned whole; its link is unpoisoned only to be read when
-// the cell is handed out.
+cell_store::~cell_store() {
+  // The system may map the addresses again for anything: no poison stays.
+  for (void* block : blocks_) {
+    MOX_POOL_UNPOISON(block, block_bytes());
+    bdd_large_memory::give_back(block, block_bytes());
+  }
+}
+
+// A free cell and the cells never handed out are poisoned whole; a free
+// cell's link is unpoisoned only to be read when the cell is handed out.
 void* cell_store::take() {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  if (!free_) add_block();
-  free_cell* cell = free_;
-  MOX_POOL_UNPOISON(cell, sizeof(free_cell));
-  free_ = cell->next;
+  const std::lock_guard<spin_lock> guard(lock_);
+  void* cell = nullptr;
+  if (free_) {
+    MOX_POOL_UNPOISON(free_, sizeof(free_cell));
+    cell = free_;
+    free_ = free_->next;
+  } else {
+    if (unused_ == unused_end_) add_block();
+    cell = unused_;
+    unused_ += cell_size_;
+  }
   MOX_POOL_UNPOISON(cell, cell_size_);
   return cell;
 }
 
 void cell_store::give_back(void* cell) {
   if (!cell) return;
-  const std::lock_guard<std::mutex> lock(mutex_);
+  const std::lock_guard<spin_lock> guard(lock_);
   free_ = ::new (cell) free_cell{free_};
   MOX_POOL_POISON(cell, cell_size_);
 }
 
 std::size_t cell_store::block_count() const {
-  const std::lock_guard<std::mutex> lock(mutex_);
+  const std::lock_guard<spin_lock> guard(lock_);
   return blocks_.size();
 }
 
 void cell_store::add_block() {
-  blocks_.push_back(std::make_unique<unsigned char[]>(cell_size_ * cells_per_block_));
-  unsigned char* bytes = blocks_.back().get();
-  for (std::size_t i = cells_per_block_; i-- > 0;) {
-    unsigned char* cell = bytes + i * cell_size_;
-    free_ = ::new (cell) free_cell{free_};
-    MOX_POOL_POISON(cell, cell_size_);
-  }
+  blocks_.reserve(blocks_.size() + 1);
+  auto* block = static_cast<unsigned char*>(bdd_large_memory::take(block_bytes()));
+  blocks_.push_back(block);
+  unused_ = block;
+  unused_end_ = block + block_bytes();
+  MOX_POOL_POISON(block, block_bytes());
 }
 
 namespace {
@@ -66,7 +80,8 @@ static_assert(sizeof(bdd_node) % alignof(bdd_node) == 0 &&
 #ifndef MOX_POOL_ASAN
 // Never destroyed: a manager may outlive every static object.
 cell_store& node_store() {
-  static cell_store* const store = new cell_store(sizeof(bdd_node), 4096);
+  static cell_store* const store =
+      new cell_store(sizeof(bdd_node), 2 * bdd_large_memory::kGranule / sizeof(bdd_node));
   return *store;
 }
 #endif

@@ -1,9 +1,13 @@
 // Where the nodes of every manager live: blocks of equal cells handed out and
 // taken back through a free list, so that a node costs exactly its size (the
 // general allocator adds a header and rounds up) and freeing a large graph
-// is a walk along a list, not a general heap's merging of free chunks.
-// Blocks are kept by the process once made and reused by later nodes of any
-// manager: the memory of a graph is not handed back to the system.
+// is a walk along a list, not a general heap's merging of free chunks. A new
+// block is taken from the system (on large pages where it allows) and its
+// cells are handed out in order as they are first needed, so that nodes made
+// one after another lie one after another and no page is touched before a
+// node lies in it. Blocks are kept by the process once made and reused by
+// later nodes of any manager: the memory of a graph is not handed back to the
+// system.
 //
 // Built with AddressSanitizer, nodes come from the general allocator instead,
 // so that a node read after it was freed, freed twice or never freed is
@@ -11,19 +15,14 @@
 #ifndef MOX_BDD_DETAIL_BDD_NODE_POOL_H
 #define MOX_BDD_DETAIL_BDD_NODE_POOL_H
 
+#include <atomic>
 #include <cstddef>
-#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
-// Defined in AddressSanitizer builds (gcc and clang).
-#if defined(__SANITIZE_ADDRESS__)
-#define MOX_POOL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MOX_POOL_ASAN 1
-#endif
-#endif
+// MOX_POOL_ASAN, defined in AddressSanitizer builds, comes from here.
+#include "bdd/detail/bdd_large_memory.h"
 
 namespace bdd_node_pool {
 
@@ -35,13 +34,17 @@ void give_back(void* cell);
 // Cells of one size, cell_size a multiple of the pointer size. One lock
 // guards the list, so that managers may live in other threads (a process
 // that forks while another thread holds it must not make nodes in the
-// child). Free cells are poisoned for AddressSanitizer.
+// child); it is held for a few instructions, so a waiting thread spins.
+// Free cells are poisoned for AddressSanitizer.
 class cell_store {
  public:
   cell_store(std::size_t cell_size, std::size_t cells_per_block);
   cell_store(const cell_store&) = delete;
   cell_store& operator=(const cell_store&) = delete;
 
+  ~cell_store();
+
+  // A cell given back, else the next cell never handed out.
   void* take();
   void give_back(void* cell);
   // How many blocks were made so far.
@@ -51,15 +54,32 @@ class cell_store {
   struct free_cell {
     free_cell* next;
   };
-  // Threads the cells of a new block onto the list, first cell first, so
-  // that nodes made one after another lie one after another.
+  // Makes the next cells to hand out those of a new block.
   void add_block();
+  std::size_t block_bytes() const { return cell_size_ * cells_per_block_; }
+
+  class spin_lock {
+   public:
+    void lock() {
+      while (held_.exchange(true, std::memory_order_acquire)) {
+        while (held_.load(std::memory_order_relaxed))
+          std::this_thread::yield();
+      }
+    }
+    void unlock() { held_.store(false, std::memory_order_release); }
+
+   private:
+    std::atomic<bool> held_{false};
+  };
 
   const std::size_t cell_size_;
   const std::size_t cells_per_block_;
-  mutable std::mutex mutex_;
+  mutable spin_lock lock_;
   free_cell* free_ = nullptr;
-  std::vector<std::unique_ptr<unsigned char[]>> blocks_;
+  // The cells of the last block never handed out: [unused_, unused_end_).
+  unsigned char* unused_ = nullptr;
+  unsigned char* unused_end_ = nullptr;
+  std::vector<void*> blocks_;
 };
 
 }  // namespace bdd_node_pool

@@ -3,10 +3,14 @@
 // allocation made through operator new (allocation_counter.cpp).
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_memo_table.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -35,6 +39,43 @@ TEST(ApplyMemo, OperationsOnKnownResultsAllocateNothingAndStayExact) {
   }
   EXPECT_EQ(mox_test::allocation_count(), before);
   EXPECT_EQ(m.Bdd_total_size(), nodes);
+}
+
+// The table behind the memos, against a map, over hundreds of generations
+// (the marks beside the slots keep one byte of the generation) and growths:
+// what was stored in the generation is found with its value, nothing else.
+struct numbered_slot {
+  std::uint64_t key = 0;
+  std::uint64_t value = 0;
+
+  std::size_t hash() const { return static_cast<std::size_t>(key * 0x9e3779b97f4a7c15ULL); }
+  bool same_operands(const numbered_slot& s) const { return key == s.key; }
+};
+
+TEST(MemoTable, FindsExactlyWhatEachGenerationStored) {
+  bdd_memo_table<numbered_slot> table;
+  std::mt19937_64 random(20261215);
+  for (int generation = 0; generation < 700; ++generation) {
+    table.clear();
+    std::map<std::uint64_t, std::uint64_t> stored;
+    const bool large = generation % 100 == 7;
+    const int steps = large ? 20000 : static_cast<int>(random() % 300);
+    const std::uint64_t keys = large ? 30000 : 500;
+    for (int step = 0; step < steps; ++step) {
+      const std::uint64_t key = random() % keys;
+      bdd_memo_table_position end;
+      const numbered_slot* found = table.find(numbered_slot{key, 0}, &end);
+      const auto known = stored.find(key);
+      ASSERT_EQ(found != nullptr, known != stored.end()) << generation << " " << key;
+      if (found) {
+        ASSERT_EQ(found->value, known->second);
+        continue;
+      }
+      const std::uint64_t value = random();
+      table.store(numbered_slot{key, value}, step % 2 == 0 ? &end : nullptr);
+      stored[key] = value;
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_large_memory.h"
 #include "bdd/detail/bdd_node_pool.h"
 
 namespace {
@@ -72,6 +73,42 @@ TEST(CellStore, RefusesCellsThatCannotHoldItsLink) {
   EXPECT_THROW(cell_store(4, 16), std::invalid_argument);
   EXPECT_THROW(cell_store(60, 16), std::invalid_argument);
   EXPECT_THROW(cell_store(56, 0), std::invalid_argument);
+}
+
+// The blocks behind the node store and the unique table: zero-filled,
+// grown with their contents kept and the new part zero, large ones aligned
+// on a large page.
+TEST(LargeMemory, BlocksComeZeroedAndKeepTheirContentsWhenGrown) {
+  namespace lm = bdd_large_memory;
+  const auto all_zero = [](const unsigned char* p, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      if (p[i] != 0) return false;
+    }
+    return true;
+  };
+  constexpr std::size_t kSmall = 5000;
+  auto* block = static_cast<unsigned char*>(lm::take(kSmall));
+  ASSERT_NE(block, nullptr);
+  EXPECT_TRUE(all_zero(block, kSmall));
+  for (std::size_t i = 0; i < kSmall; ++i)
+    block[i] = static_cast<unsigned char>(i % 251 + 1);
+  // Small to large, then larger: the contents move along.
+  for (const std::size_t size : {3 * lm::kGranule, 7 * lm::kGranule + 123}) {
+    const std::size_t old_size = size == 3 * lm::kGranule ? kSmall : 3 * lm::kGranule;
+    block = static_cast<unsigned char*>(lm::resize(block, old_size, size));
+    bool kept = true;
+    for (std::size_t i = 0; i < kSmall; ++i)
+      kept = kept && block[i] == static_cast<unsigned char>(i % 251 + 1);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(all_zero(block + old_size, size - old_size));
+    block[size - 1] = 7;
+  }
+  lm::give_back(block, 7 * lm::kGranule + 123);
+  void* large = lm::take(lm::kLargeFrom);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(large) % lm::kGranule, 0u);
+  EXPECT_TRUE(all_zero(static_cast<unsigned char*>(large), lm::kLargeFrom));
+  lm::give_back(large, lm::kLargeFrom);
+  lm::give_back(nullptr, 10);
 }
 
 // The parity of n variables or-ed with the products of neighbours, built

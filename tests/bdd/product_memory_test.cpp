@@ -30,9 +30,9 @@ TEST(ProductMemory, ALongProductCostsMemoryLikeItsNodes) {
   const long long bytes = mox_test::allocated_bytes() - bytes_before +
                           static_cast<long long>(m.node_map->table_bytes());
   EXPECT_EQ(nodes, static_cast<long>(kLiterals - 1) * kLiterals / 2);
-  // A node with its share of the unique table (taken from malloc, so added
-  // by hand) takes about a hundred bytes; a set of the variables below each
-  // node would take about 800 more.
+  // A node with its share of the unique table (not taken through operator
+  // new, so added by hand) takes about a hundred bytes; a set of the
+  // variables below each node would take about 800 more.
   EXPECT_LT(bytes, 160LL * nodes) << bytes / nodes << " bytes a node";
 
   // The product still knows what it depends on, and still evaluates.
