@@ -22,6 +22,7 @@
 #include "bdd/bddpp.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
+#include "tests/equations/deep_forests.h"
 
 namespace {
 
@@ -40,13 +41,9 @@ double resident_mib() {
 void long_product(long n) {
   Bddexpressionwood wood;
   bddpp_manager* const m = wood.my_bdd_manager();
-  std::vector<bdd> vars;
-  for (long i = 0; i < n; ++i)
-    vars.push_back(wood.New_var_last("x" + std::to_string(i)));
+  const std::vector<bdd> vars = deep_forests::new_vars(wood, n, "x");
   const bdd p = wood.New_var_last("p");
-  bdd product = vars.back();
-  for (long i = n - 2; i >= 0; --i)
-    product = m->Bdd_and(vars[static_cast<std::size_t>(i)], product);
+  const bdd product = deep_forests::long_product(*m, vars);
   const double before = resident_mib();
   auto start = std::chrono::steady_clock::now();
   Bddexpression* const e = new Bddexpression("p", &wood, p, product, 0, 0);
@@ -65,16 +62,9 @@ void long_product(long n) {
 void cycle_edit(long n) {
   Bddexpressionwood wood;
   bddpp_manager* const m = wood.my_bdd_manager();
-  std::vector<bdd> vars;
-  for (long i = 0; i < n; ++i)
-    vars.push_back(wood.New_var_last("v" + std::to_string(i)));
-  const long x = 0, a = n - 3, b = n - 2, c = n - 1;
-  new Bddexpression("x", &wood, vars[x], m->Bdd_and(vars[1], vars[2]), 0, 0);
-  for (const long i : {a, b, c}) {
-    std::set<long> reads{a, b, c, x};
-    reads.erase(i);
-    new Bddexpression(i, &wood, reads, "box", 0, 0);
-  }
+  const std::vector<bdd> vars = deep_forests::new_vars(wood, n, "v");
+  deep_forests::cyclic_forest(wood, vars);
+  const long x = 0, a = n - 3;
   std::streambuf* const err = std::cerr.rdbuf();
   std::ostringstream warnings;
   std::cerr.rdbuf(warnings.rdbuf());

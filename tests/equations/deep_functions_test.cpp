@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "equations_test_support.h"
+#include "tests/equations/deep_forests.h"
 
 namespace {
 
@@ -19,16 +20,11 @@ constexpr long kLiterals = 40000;
 class DeepProduct : public forest_test {
  protected:
   DeepProduct() {
-    for (long i = 0; i < kLiterals; ++i)
-      vars.push_back(var("x" + std::to_string(i)));
+    const std::vector<bdd> vars = deep_forests::new_vars(*wood, kLiterals, "x");
     p = var("p");
-    bdd product = vars.back();
-    for (long i = kLiterals - 2; i >= 0; --i)
-      product = AND(vars[static_cast<std::size_t>(i)], product);
-    e = equation("p", p, product);
+    e = equation("p", p, deep_forests::long_product(*m, vars));
   }
 
-  std::vector<bdd> vars;
   bdd p;
   Bddexpression* e = nullptr;
 };

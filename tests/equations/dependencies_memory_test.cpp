@@ -11,19 +11,16 @@
 #include "bdd/bddpp.h"
 #include "equations/Bddexpression.h"
 #include "equations/Bddexpressionwood.h"
+#include "tests/equations/deep_forests.h"
 #include "tests/support/allocation_counter.h"
 
 TEST(DependenciesMemory, ALongProductIsRegisteredInMemoryLikeItsNodes) {
   constexpr long kLiterals = 5000;
   Bddexpressionwood wood;
   bddpp_manager* const m = wood.my_bdd_manager();
-  std::vector<bdd> vars;
-  for (long i = 0; i < kLiterals; ++i)
-    vars.push_back(wood.New_var_last("x" + std::to_string(i)));
+  const std::vector<bdd> vars = deep_forests::new_vars(wood, kLiterals, "x");
   const bdd p = wood.New_var_last("p");
-  bdd product = vars.back();
-  for (long i = kLiterals - 2; i >= 0; --i)
-    product = m->Bdd_and(vars[static_cast<std::size_t>(i)], product);
+  const bdd product = deep_forests::long_product(*m, vars);
   const long long before = mox_test::allocated_bytes();
   const Bddexpression* const e = new Bddexpression("p", &wood, p, product, 0, 0);
   const long long bytes = mox_test::allocated_bytes() - before;

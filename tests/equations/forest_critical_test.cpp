@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "equations_test_support.h"
+#include "tests/equations/deep_forests.h"
 
 using ForestCritical = forest_test;
 
@@ -264,16 +265,9 @@ TEST(ForestCriticalCycles, EditingAnEquationOfACycleOfFortyVariablesIsQuick) {
   Bddexpressionwood wood;
   bddpp_manager* const m = wood.my_bdd_manager();
   constexpr long kVars = 40;
-  std::vector<bdd> vars;
-  for (long i = 0; i < kVars; ++i)
-    vars.push_back(wood.New_var_last("v" + std::to_string(i)));
-  const long x = 0, a = kVars - 3, b = kVars - 2, c = kVars - 1;
-  new Bddexpression("x", &wood, vars[x], m->Bdd_and(vars[1], vars[2]), 0, 0);
-  for (const long i : {a, b, c}) {
-    std::set<long> reads{a, b, c, x};
-    reads.erase(i);
-    new Bddexpression(i, &wood, reads, "box", 0, 0);
-  }
+  const std::vector<bdd> vars = deep_forests::new_vars(wood, kVars, "v");
+  deep_forests::cyclic_forest(wood, vars);
+  const long x = 0, a = kVars - 3;
   const auto start = std::chrono::steady_clock::now();
   stream_capture err(std::cerr);
   wood.Exp_table()[x]->setBddExp(m->Bdd_or(vars[3], vars[a]));
