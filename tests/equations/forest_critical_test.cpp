@@ -173,19 +173,22 @@ const char kUpWarning[] =
 // a forest whose cycles run through abstract equations only (nothing there
 // is collapsed). Each warns once per equation it does not descend into.
 struct reference_paths {
-  explicit reference_paths(const Bddexpressionwood& w) : wood(w), n(w.Nb_bdd_vars()) {}
+  // The readers are worked out once: the forest does not change while the
+  // reference walks it.
+  explicit reference_paths(const Bddexpressionwood& w)
+      : wood(w), n(w.Nb_bdd_vars()), readers(static_cast<std::size_t>(n)) {
+    for (long u = 0; u < n; ++u) {
+      if (at(u) == nullptr) continue;
+      for (const long d : at(u)->var_dependances) {
+        if (d >= 0 && d < n) readers[static_cast<std::size_t>(d)].push_back(u);
+      }
+    }
+  }
 
   const Bddexpression* at(long i) const { return i >= 0 && i < n ? wood.Exp_table()[i] : nullptr; }
-  std::set<long> readers(long i) const {
-    std::set<long> found;
-    for (long u = 0; u < n; ++u) {
-      if (at(u) != nullptr && at(u)->var_dependances.count(i) != 0) found.insert(u);
-    }
-    return found;
-  }
   long down(long i, long depth, long w) {
     long best = 0;
-    for (const long u : readers(i)) {
+    for (const long u : readers[static_cast<std::size_t>(i)]) {
       if (depth >= n) {
         down_warned.insert(u);
         continue;
@@ -211,6 +214,7 @@ struct reference_paths {
 
   const Bddexpressionwood& wood;
   const long n;
+  std::vector<std::vector<long>> readers;  // in ascending order of reader
   std::set<long> down_warned;
   std::set<long> up_warned;
 };
