@@ -105,21 +105,28 @@ int bddpp_manager::Bdd_node_depends_on(const bdd_node* f, const bdd_node* x) con
   return f->support().count(x->var_id) ? 1 : 0;
 }
 
+namespace {
+
+// Whether f belongs to m; says so on the error stream when it does not.
+bool of_manager(const bddpp_manager* m, const bdd& f) {
+  if (f.manager_ref() == m && (!f.node() || f.node()->manager == m)) return true;
+  std::cerr << "Warning: call  bddpp_manager::set_of_index_depend_on() with a bad manager"
+            << std::endl;
+  return false;
+}
+
+}  // namespace
+
 std::set<long> bddpp_manager::set_of_id_depend_on(const bdd& f) const {
-  if (f.manager_ref() != this || (f.node() && f.node()->manager != this)) {
-    std::cerr << "Warning: call  bddpp_manager::set_of_index_depend_on() with a bad manager"
-              << std::endl;
-    return std::set<long>();
-  }
+  if (!of_manager(this, f)) return std::set<long>();
   return f.node() ? f.node()->support().as_set() : std::set<long>();
 }
 
+// One walk of f's nodes rather than the supports the nodes keep: along a
+// long product those would be a set per node, quadratic in its length.
 std::set<long> bddpp_manager::set_of_index_depend_on(const bdd& f) const {
-  std::set<long> indexes;
-  for (const long id : set_of_id_depend_on(f)) {
-    indexes.insert(id >= 0 ? index_of_id[static_cast<size_t>(id)] : id);
-  }
-  return indexes;
+  if (!of_manager(this, f)) return std::set<long>();
+  return support_indexes(f.node());
 }
 
 long bddpp_manager::Bdd_node_size(bdd_node* n) {

@@ -3,8 +3,6 @@
 #include <iostream>
 #include <utility>
 
-#include "bdd/bdd_node.h"
-#include "bdd/bdd_support.h"
 #include "bdd/bddpp.h"
 #include "equations/Bddexpressionwood.h"
 
@@ -152,17 +150,9 @@ void Bddexpression::internal_build_dependances() {
   internal_build_dependances(wood_manager());
 }
 
-// One walk of the right member's nodes: the support the nodes keep for
-// themselves would cost, along a long product, a set per node.
 void Bddexpression::internal_build_dependances(bddpp_manager* m) {
   if (abstraction != 0 || m == nullptr) return;
-  const bdd_node* const root = right_member.node();
-  if (right_member.manager_ref() != m || (root != nullptr && root->manager != m)) {
-    // The manager's own warning for a function of another manager.
-    var_dependances = m->set_of_index_depend_on(right_member);
-    return;
-  }
-  var_dependances = support_indexes(root);
+  var_dependances = m->set_of_index_depend_on(right_member);
 }
 
 void Bddexpression::build_normal_dependances() {
