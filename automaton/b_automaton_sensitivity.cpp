@@ -58,9 +58,9 @@ walk_end walk(bddpp_manager* manager, Bddexpression* const* table, const std::li
     if (among != nullptr && among->count(x) == 0) continue;
     const Bddexpression& e = *table[x];
     const bdd& f = e.right_member;
-    if (manager->Bdd_is_zero_tautologic(manager->Bdd_and(known, f)))
+    if (manager->Bdds_exclude(known, f))
       known = manager->Bdd_and(known, manager->Bdd_not(e.left_member));
-    else if (manager->Bdd_is_zero_tautologic(manager->Bdd_and(known, manager->Bdd_not(f))))
+    else if (manager->Bdd_imply(known, f))
       known = manager->Bdd_and(known, e.left_member);
     else {
       blocking = &e;
@@ -75,8 +75,7 @@ walk_end walk(bddpp_manager* manager, Bddexpression* const* table, const std::li
 // Whether known leaves the variable x free: x is 1 somewhere in known and 0
 // somewhere else.
 bool free_in(bddpp_manager* manager, const bdd& known, const bdd& x) {
-  return !manager->Bdd_is_zero_tautologic(manager->Bdd_and(known, x)) &&
-         !manager->Bdd_is_zero_tautologic(manager->Bdd_and(known, manager->Bdd_not(x)));
+  return !manager->Bdds_exclude(known, x) && !manager->Bdd_imply(known, x);
 }
 
 // The variable to split on when f is not decided by known: the top variable
