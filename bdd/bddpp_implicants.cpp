@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <map>
 #include <utility>
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_function_map.h"
 #include "bdd/tdd.h"
 
 int bddpp_manager::Bdd_prime_implicants(const bdd& f, bdd* products) {
@@ -150,9 +150,7 @@ class prime_table {
   explicit prime_table(bddpp_manager& manager) : m(manager) {}
 
   const std::vector<bdd>& of(const bdd& f) {
-    const std::pair<const bdd_node*, int> key(f.node(), f.link_type());
-    const auto found = primes.find(key);
-    if (found != primes.end()) return found->second.second;
+    if (const std::vector<bdd>* known = primes.find(f)) return *known;
     std::vector<bdd> result;
     if (m.Bdd_is_one_tautologic(f)) {
       result.push_back(f);
@@ -168,14 +166,12 @@ class prime_table {
         if (!m.Bdd_imply(p, t)) result.push_back(m.Bdd_and(m.Bdd_not(x), p));
       }
     }
-    // The function is kept with its primes so that its root stays the key;
-    // the entries of a map stay where they are as it grows.
-    return primes.emplace(key, std::make_pair(f, std::move(result))).first->second.second;
+    return primes.insert(f, std::move(result));
   }
 
  private:
   bddpp_manager& m;
-  std::map<std::pair<const bdd_node*, int>, std::pair<bdd, std::vector<bdd>>> primes;
+  bdd_function_map<std::vector<bdd>> primes;
 };
 
 }  // namespace

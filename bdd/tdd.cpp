@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
-#include <map>
 #include <utility>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_function_map.h"
 
 // Builds the tree of each distinct function once, so that a function met
 // again (as a cofactor or a conjunction of cofactors) shares its tree.
@@ -31,18 +31,14 @@ class Tdd::builder {
 
  private:
   std::shared_ptr<const Tdd> tree_of(const bdd& f) {
-    const std::pair<const bdd_node*, int> key(f.node(), f.link_type());
-    const auto found = trees.find(key);
-    if (found != trees.end()) return found->second.second;
+    if (const std::shared_ptr<const Tdd>* known = trees.find(f)) return *known;
     std::shared_ptr<Tdd> t(new Tdd());
     fill(*t, f);
-    // The function is kept with its tree so that its root stays the key.
-    trees.emplace(key, std::make_pair(f, t));
-    return t;
+    return trees.insert(f, std::move(t));
   }
 
   bddpp_manager* manager;
-  std::map<std::pair<const bdd_node*, int>, std::pair<bdd, std::shared_ptr<const Tdd>>> trees;
+  bdd_function_map<std::shared_ptr<const Tdd>> trees;
 };
 
 // The walk that collects implicants. Products and the path are cubes held as
