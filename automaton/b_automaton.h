@@ -212,12 +212,19 @@ class b_automaton {
   // The synchronous product of the k components, named by the k instance
   // names, wired by the connectors (each an output of one component feeding an
   // input of another). A connector naming a missing component, output or
-  // input is reported on the error stream and left out. Two product
-  // variables of one name (say an input of one component named like an
-  // unconnected output of another) are reported on the error stream, and the
-  // product is then left empty: no variable, no equation, no initial value.
+  // input is reported on the error stream and left out. The product is
+  // refused, with one line on the error stream, when a component is refused
+  // ("component " and its position) or when two product variables have one
+  // name (say an input of one component named like an unconnected output of
+  // another): it is then left empty (no variable, no equation, no initial
+  // value; its text form holds only "initial") and refused() answers true.
   b_automaton(int k, const b_automaton* const* components, const std::string* instance_names,
               int nb_connectors, const b_automaton_connector* connectors);
+  // Whether this automaton is a composition that was refused (the product,
+  // observer or merge above, or one built on a refused automaton). A refused
+  // automaton is empty, has no output and no tick of it succeeds; an
+  // automaton read or built otherwise is never refused.
+  bool refused() const { return was_refused; }
   // f copied into target, the variable of index v becoming target's variable
   // of index map[v]; each shared sub-function is copied once.
   bdd bdd_isomorphe(bddpp_manager* target, const bdd& f, const long* map) const;
@@ -234,6 +241,14 @@ class b_automaton {
   static product_parts build_product(int k, const b_automaton* const* components,
                                      const std::string* instance_names, int nb_connectors,
                                      const b_automaton_connector* connectors);
+  // A new refused automaton when one of the k automata is refused, the
+  // first of them reported on the error stream as what keeps road from being
+  // built; null when none is.
+  static b_automaton* refusal_of(const char* road, int k, const b_automaton* const* automata);
+  friend b_automaton* observateur_equivalence(const b_automaton* a1, const b_automaton* a2);
+  friend b_automaton* merge(const b_automaton* a1, const b_automaton* a2);
+  // Set by a composition that was refused, when it is built.
+  bool was_refused = false;
   // Appends names to the local names.
   void append_locals(const std::list<std::string>& names);
 
@@ -291,10 +306,14 @@ struct b_automaton_step {
 b_automaton* equiv_observer(const std::list<std::string>& first,
                             const std::list<std::string>& second, int& count,
                             std::vector<b_automaton_connector>& connectors);
-// The product of a1, a2 and their observer; null when either is null.
+// The product of a1, a2 and their observer; null when either is null. When
+// a1 or a2 is refused, the observer is refused too, with one line on the error
+// stream ("component 0" for a1, "component 1" for a2): it has no "equiv"
+// output and never tells that they agree.
 b_automaton* observateur_equivalence(const b_automaton* a1, const b_automaton* a2);
 // The product of a1 and a2, each input fed by the other's output of the same
-// name; null when either is null.
+// name; null when either is null. Refused, with one line on the error stream,
+// when a1 or a2 is refused.
 b_automaton* merge(const b_automaton* a1, const b_automaton* a2);
 // Marks every variable the equation of v reads, directly or not, and with a
 // state variable (below nb_state_vars) its next-state variable; 1 when it

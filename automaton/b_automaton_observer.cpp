@@ -52,17 +52,23 @@ b_automaton* equiv_observer(const std::list<std::string>& first,
 
 b_automaton* observateur_equivalence(const b_automaton* a1, const b_automaton* a2) {
   if (a1 == nullptr || a2 == nullptr) return nullptr;
+  const b_automaton* components[] = {a1, a2, nullptr};
+  // A refused automaton has no output left to compare: an observer of it
+  // would say they agree.
+  if (b_automaton* refused = b_automaton::refusal_of("observer", 2, components)) return refused;
   int count = 0;
   std::vector<b_automaton_connector> connectors;
   const std::unique_ptr<b_automaton> observer(
       equiv_observer(a1->outputs_list(), a2->outputs_list(), count, connectors));
-  const b_automaton* components[] = {a1, a2, observer.get()};
+  components[2] = observer.get();
   const std::string names[] = {"autom1", "autom2", "observer"};
   return new b_automaton(3, components, names, observer->nb_inputs(), connectors.data());
 }
 
 b_automaton* merge(const b_automaton* a1, const b_automaton* a2) {
   if (a1 == nullptr || a2 == nullptr) return nullptr;
+  const b_automaton* components[] = {a1, a2};
+  if (b_automaton* refused = b_automaton::refusal_of("merge", 2, components)) return refused;
   const std::list<std::string> first = a1->outputs_list();
   const std::list<std::string> second = a2->outputs_list();
   std::vector<b_automaton_connector> connectors;
@@ -76,7 +82,6 @@ b_automaton* merge(const b_automaton* a1, const b_automaton* a2) {
   };
   feed(a1, 0, second, 1);
   feed(a2, 1, first, 0);
-  const b_automaton* components[] = {a1, a2};
   const std::string names[] = {"inst0", "inst1"};
   return new b_automaton(2, components, names, static_cast<int>(connectors.size()),
                          connectors.data());

@@ -22,6 +22,17 @@ struct b_automaton::product_parts {
   std::vector<int> init;
   bdd assertion;
   bdd invariant;
+  bool refused = false;
+
+  // The parts of a refused product: empty declarations, nothing else.
+  static product_parts refusal() {
+    product_parts parts;
+    parts.dec = std::make_unique<b_autom_dec>(std::list<std::string>(), std::list<std::string>(),
+                                              std::list<std::string>(), std::list<std::string>(),
+                                              std::list<std::string>());
+    parts.refused = true;
+    return parts;
+  }
 };
 
 bdd b_automaton::bdd_isomorphe(bddpp_manager* target, const bdd& f, const long* map) const {
@@ -140,12 +151,31 @@ const std::string* first_repeated(std::initializer_list<const std::list<std::str
   return nullptr;
 }
 
+// Whether one of the k automata is refused; the first of them is reported on
+// the error stream as keeping road from being built.
+bool first_refused_reported(const char* road, int k, const b_automaton* const* automata) {
+  for (int i = 0; i < k; ++i) {
+    if (automata[i] != nullptr && automata[i]->refused()) {
+      std::cerr << "ERROR in b_automaton " << road << ": component " << i << " refused, no " << road
+                << " built" << std::endl;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+b_automaton* b_automaton::refusal_of(const char* road, int k, const b_automaton* const* automata) {
+  return first_refused_reported(road, k, automata) ? new b_automaton(product_parts::refusal())
+                                                   : nullptr;
+}
 
 b_automaton::product_parts b_automaton::build_product(int k, const b_automaton* const* components,
                                                       const std::string* instance_names,
                                                       int nb_connectors,
                                                       const b_automaton_connector* connectors) {
+  if (first_refused_reported("product", k, components)) return product_parts::refusal();
   std::vector<component_plan> plans(static_cast<size_t>(k > 0 ? k : 0));
   for (size_t i = 0; i < plans.size(); ++i) {
     component_plan& p = plans[i];
@@ -224,17 +254,14 @@ b_automaton::product_parts b_automaton::build_product(int k, const b_automaton* 
     }
   }
 
-  product_parts parts;
   const std::string* repeated =
       first_repeated({&states, &next_states, &inputs.names(), &outputs.names(), &locals});
   if (repeated != nullptr) {
     std::cerr << "ERROR in b_automaton product: variable " << *repeated
               << " declared twice, no product built" << std::endl;
-    parts.dec = std::make_unique<b_autom_dec>(std::list<std::string>(), std::list<std::string>(),
-                                              std::list<std::string>(), std::list<std::string>(),
-                                              std::list<std::string>());
-    return parts;
+    return product_parts::refusal();
   }
+  product_parts parts;
   parts.dec =
       std::make_unique<b_autom_dec>(states, next_states, inputs.names(), outputs.names(), locals);
   parts.init = std::move(init);
@@ -275,7 +302,9 @@ b_automaton::product_parts b_automaton::build_product(int k, const b_automaton* 
 }
 
 b_automaton::b_automaton(product_parts&& parts)
-    : b_automaton(parts.dec.get(), parts.init.data(), parts.assertion, parts.invariant) {}
+    : b_automaton(parts.dec.get(), parts.init.data(), parts.assertion, parts.invariant) {
+  was_refused = parts.refused;
+}
 
 b_automaton::b_automaton(int k, const b_automaton* const* components,
                          const std::string* instance_names, int nb_connectors,

@@ -59,9 +59,9 @@ TEST(EquivalenceObserver, CommonNamesAreComparedAndWired) {
 
 class ObserverOfACircuit : public ::testing::Test {
  protected:
-  // Ticks the observer product with random inputs; the ticks at which
-  // "equiv" is 0.
-  static std::vector<int> disagreements(b_automaton& product, int ticks) {
+  // Ticks the observer product with random inputs; "equiv" after each tick,
+  // 2 after a tick that failed or when there is no such output.
+  static std::vector<int> equiv_over(b_automaton& product, int ticks) {
     tick_runner runner(product);
     const int equiv = product.num_output("equiv");
     std::mt19937 random(3);
@@ -69,8 +69,8 @@ class ObserverOfACircuit : public ::testing::Test {
     for (int tick = 0; tick < ticks; ++tick) {
       for (int i = 0; i < product.nb_inputs(); ++i)
         runner.set_input(i, static_cast<int>(random() & 1));
-      EXPECT_EQ(runner.tick(), 1);
-      if (runner.output(equiv) != 1) found.push_back(tick);
+      const int ok = runner.tick();
+      found.push_back(ok == 1 && equiv >= 0 ? runner.output(equiv) : 2);
     }
     return found;
   }
@@ -87,7 +87,8 @@ TEST_F(ObserverOfACircuit, ACircuitIsEquivalentToItself) {
   EXPECT_EQ(product->nom_state_var(0), "autom1_" + a->nom_state_var(0));
   EXPECT_EQ(product->nom_local(0), "observer_equiv_observer_autom1_" + a->nom_output(0));
   EXPECT_EQ(product->nom_local(1), "observer_equiv_observer_autom2_" + a->nom_output(0));
-  EXPECT_TRUE(disagreements(*product, 300).empty());
+  EXPECT_FALSE(product->refused());
+  EXPECT_EQ(equiv_over(*product, 300), std::vector<int>(300, 1));
 }
 
 TEST_F(ObserverOfACircuit, AnOutputReversedIsSeenAtOnce) {
@@ -96,8 +97,7 @@ TEST_F(ObserverOfACircuit, AnOutputReversedIsSeenAtOnce) {
   ASSERT_TRUE(a && b);
   b->reverse_output(3);
   const std::unique_ptr<b_automaton> product(observateur_equivalence(a.get(), b.get()));
-  const std::vector<int> found = disagreements(*product, 20);
-  EXPECT_EQ(found.size(), 20u);
+  EXPECT_EQ(equiv_over(*product, 20), std::vector<int>(20, 0));
 }
 
 TEST(EquivalenceObserver, ANullAutomatonGivesNull) {
@@ -196,6 +196,73 @@ TEST(UselessClean, UseDetectionFollowsReadsAndLatchesWithinItsMarks) {
   EXPECT_EQ(few, (std::vector<int>{0, 1}));
   EXPECT_EQ(internal_use_detection(forest, few, 99, 2), 0);
   EXPECT_EQ(internal_use_detection(forest, few, a->ident_associe("en"), 2), 0);
+}
+
+// The cone writes q and this one reads it: unwired, their product declares q
+// twice and is refused. What is built on it is refused in turn, with one
+// line, and never says "equiv".
+const char kReader[] = ".model R\n.inputs q\n.outputs r\n.names q r\n0 1\n.end\n";
+
+std::unique_ptr<b_automaton> refused_product(const b_automaton& writer, const b_automaton& reader) {
+  const b_automaton* components[] = {&writer, &reader};
+  const std::string names[] = {"W", "R"};
+  stream_capture errors;
+  auto product = std::make_unique<b_automaton>(2, components, names, 0, nullptr);
+  EXPECT_EQ(errors.text(),
+            "ERROR in b_automaton product: variable q declared twice, no product built\n");
+  return product;
+}
+
+TEST_F(ObserverOfACircuit, WhatIsBuiltOnARefusedProductIsRefused) {
+  const auto cone = read_automaton(kCone);
+  const auto reader = read_automaton(kReader);
+  ASSERT_TRUE(cone && reader);
+  const auto refused = refused_product(*cone, *reader);
+  ASSERT_TRUE(refused->refused());
+  std::unique_ptr<b_automaton> refused_merge;
+  {
+    stream_capture errors;
+    refused_merge.reset(merge(refused.get(), cone.get()));
+  }
+  struct road {
+    b_automaton* (*build)(const b_automaton*, const b_automaton*);
+    const b_automaton* a1;
+    const b_automaton* a2;
+    const char* line;
+  };
+  const road roads[] = {
+      {observateur_equivalence, refused.get(), cone.get(),
+       "ERROR in b_automaton observer: component 0 refused, no observer built\n"},
+      {observateur_equivalence, cone.get(), refused.get(),
+       "ERROR in b_automaton observer: component 1 refused, no observer built\n"},
+      {observateur_equivalence, refused.get(), refused.get(),
+       "ERROR in b_automaton observer: component 0 refused, no observer built\n"},
+      {observateur_equivalence, cone.get(), refused_merge.get(),
+       "ERROR in b_automaton observer: component 1 refused, no observer built\n"},
+      {merge, refused.get(), cone.get(),
+       "ERROR in b_automaton merge: component 0 refused, no merge built\n"},
+      {merge, reader.get(), refused.get(),
+       "ERROR in b_automaton merge: component 1 refused, no merge built\n"},
+  };
+  for (const road& r : roads) {
+    SCOPED_TRACE(r.line);
+    stream_capture errors;
+    const std::unique_ptr<b_automaton> built(r.build(r.a1, r.a2));
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(errors.text(), r.line);
+    EXPECT_TRUE(built->refused());
+    EXPECT_EQ(built->wood_associee()->Nb_bdd_vars(), 0);
+    EXPECT_EQ(built->outputs_list(), std::list<std::string>());
+    EXPECT_EQ(equiv_over(*built, 10), std::vector<int>(10, 2));
+  }
+  // The operands built well are not refused, and the cone still agrees with
+  // itself.
+  stream_capture errors;
+  const std::unique_ptr<b_automaton> itself(observateur_equivalence(cone.get(), cone.get()));
+  const std::unique_ptr<b_automaton> merged(merge(cone.get(), reader.get()));
+  EXPECT_EQ(errors.text(), "");
+  EXPECT_FALSE(cone->refused() || itself->refused() || merged->refused());
+  EXPECT_EQ(equiv_over(*itself, 100), std::vector<int>(100, 1));
 }
 
 }  // namespace

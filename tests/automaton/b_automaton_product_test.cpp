@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ TEST(AutomatonProduct, AConnectorMakesLocalsOfItsOutputAndInput) {
   const auto q = read_automaton(kQ);
   ASSERT_TRUE(p && q);
   const auto pq = product({p.get(), q.get()}, {"P", "Q"}, {{0, 0, 1, 0}});
+  EXPECT_FALSE(p->refused() || q->refused() || pq->refused());
   EXPECT_EQ(variable_names(*pq),
             (std::vector<std::string>{"P_s", "Q_t", "P_n", "Q_m", "x", "z", "Q_y", "P_y"}));
   EXPECT_EQ(pq->inputs_list(), std::list<std::string>{"x"});
@@ -128,9 +130,13 @@ TEST(AutomatonProduct, ANameClashIsReportedAndLeavesTheProductEmpty) {
     const auto pq = product({p.get(), q.get()}, {"P", "Q"}, {});
     EXPECT_EQ(errors.text(),
               "ERROR in b_automaton product: variable y declared twice, no product built\n");
+    EXPECT_TRUE(pq->refused());
     EXPECT_EQ(pq->wood_associee()->Nb_bdd_vars(), 0);
     EXPECT_EQ(pq->nb_equ_def(), 0);
     EXPECT_TRUE(pq->inputs_list().empty() && pq->outputs_list().empty());
+    std::ostringstream text;
+    text << *pq;
+    EXPECT_EQ(text.str(), "initial \n\n");
   }
   stream_capture errors;
   // q reads y, which r writes and q does not: the observer compares z only.
@@ -138,8 +144,52 @@ TEST(AutomatonProduct, ANameClashIsReportedAndLeavesTheProductEmpty) {
   ASSERT_NE(observed, nullptr);
   EXPECT_EQ(errors.text(),
             "ERROR in b_automaton product: variable y declared twice, no product built\n");
+  EXPECT_TRUE(observed->refused());
   EXPECT_EQ(observed->wood_associee()->Nb_bdd_vars(), 0);
   EXPECT_EQ(observed->nb_state_vars(), 0);
+}
+
+// A component that was refused refuses the product in turn, with one line
+// naming its position and nothing else reported, whatever else is wrong.
+TEST(AutomatonProduct, ARefusedComponentRefusesTheProduct) {
+  const auto p = read_automaton(kP);
+  const auto q = read_automaton(kQ);
+  ASSERT_TRUE(p && q);
+  std::unique_ptr<b_automaton> refused;
+  {
+    stream_capture errors;
+    refused = product({p.get(), q.get()}, {"P", "Q"}, {});
+  }
+  ASSERT_TRUE(refused->refused());
+  struct refused_case {
+    std::vector<const b_automaton*> components;
+    std::vector<b_automaton_connector> wires;
+    const char* line;
+  };
+  const refused_case cases[] = {
+      {{refused.get(), p.get()}, {}, "component 0"},
+      // On its own, the connector into the refused component would be a bad
+      // one.
+      {{p.get(), refused.get()}, {{0, 0, 1, 0}}, "component 1"},
+      {{nullptr, refused.get(), refused.get()}, {}, "component 1"},
+      {{refused.get(), refused.get()}, {{0, 0, 1, 0}}, "component 0"},
+  };
+  for (const refused_case& c : cases) {
+    SCOPED_TRACE(c.line);
+    stream_capture errors;
+    const auto built =
+        product(c.components, std::vector<std::string>(c.components.size(), "I"), c.wires);
+    EXPECT_EQ(errors.text(), std::string("ERROR in b_automaton product: ") + c.line +
+                                 " refused, no product built\n");
+    EXPECT_TRUE(built->refused());
+    EXPECT_EQ(built->wood_associee()->Nb_bdd_vars(), 0);
+    EXPECT_EQ(built->nb_equ_def(), 0);
+    EXPECT_EQ(built->nb_outputs(), 0);
+  }
+  // The components built well make a product that is not refused.
+  stream_capture errors;
+  EXPECT_FALSE(product({p.get()}, {"P"}, {})->refused());
+  EXPECT_EQ(errors.text(), "");
 }
 
 TEST(AutomatonProduct, FunctionsCopyThroughAnyMap) {
@@ -178,6 +228,7 @@ TEST(AutomatonProduct, AProductTicksLikeItsComponentsSideBySide) {
   EXPECT_EQ(pq->inputs_list(), (std::list<std::string>{"Ai0", "Ai1", "Ai2", "Bi2"}));
   EXPECT_EQ(pq->outputs_list(), (std::list<std::string>{"Ao2", "Bo0", "Bo1"}));
   ASSERT_EQ(pq->nb_state_vars(), 7);
+  EXPECT_FALSE(pq->refused());
   tick_runner r1(*a1), r2(*a2), rp(*pq);
   std::mt19937 random(5);
   for (int tick = 0; tick < 200; ++tick) {
