@@ -97,21 +97,20 @@ bdd split_variable(bddpp_manager* manager, const bdd& f, const bdd& known, const
 
 }  // namespace
 
-std::list<bdd> b_automaton::old_sensibilite_entrees(const bdd& state) {
-  std::cerr << "call sensibilite_entrees()" << std::endl;
-  date_if_stale();
-  bddpp_manager* manager = manager_associe();
-  const shared_manager_guard guard(*wood_associee());
-  const std::unique_ptr<Bddexpressionwood> reduced = guard.copy();
-  reduced->reduce_expressions(state);
-  std::list<bdd> result;
-  if (reduced->global_tautology() == 1) {
-    result.push_back(manager->Bdd_one());
-    return result;
+namespace {
+
+// Appends the conditions, beginning with first, under which every equation
+// of reduced (a copy of the forest reduced by a cube) is constant, with the
+// trace of the work.
+void find_conditions(bddpp_manager* manager, Bddexpressionwood& reduced, const bdd& first,
+                     std::list<bdd>& result) {
+  if (reduced.global_tautology() == 1) {
+    result.push_back(first);
+    return;
   }
-  const std::list<long> order = reduced->latest_sort();
-  Bddexpression* const* table = reduced->Exp_table();
-  std::deque<bdd> work{manager->Bdd_one()};
+  const std::list<long> order = reduced.latest_sort();
+  Bddexpression* const* table = reduced.Exp_table();
+  std::deque<bdd> work{first};
   while (!work.empty()) {
     const bdd condition = work.front();
     work.pop_front();
@@ -146,6 +145,23 @@ std::list<bdd> b_automaton::old_sensibilite_entrees(const bdd& state) {
     write_sop(manager, condition);
     std::cerr << std::endl;
     result.push_back(condition);
+  }
+}
+
+}  // namespace
+
+// A state that is no cube is taken cube by cube (start_cubes), the
+// conditions of each cube in turn, beginning with the cube.
+std::list<bdd> b_automaton::old_sensibilite_entrees(const bdd& state) {
+  std::cerr << "call sensibilite_entrees()" << std::endl;
+  date_if_stale();
+  bddpp_manager* manager = manager_associe();
+  const shared_manager_guard guard(*wood_associee());
+  std::list<bdd> result;
+  for (const start_cube& part : start_cubes(manager, state)) {
+    const std::unique_ptr<Bddexpressionwood> reduced = guard.copy();
+    reduced->reduce_expressions(part.cube);
+    find_conditions(manager, *reduced, part.first_condition, result);
   }
   return result;
 }

@@ -81,6 +81,10 @@ bdd b_automaton::evaluation_etat_suivant(const bdd& start, int /*unused*/, bdd* 
   return step.next_state;
 }
 
+namespace {
+
+// Appends, breadth first, the steps of reduced (a copy of the forest reduced
+// by a cube) under conditions that begin with first.
 // Each split is by cubes: the implicant V of the first equation that is not
 // constant, then the parts of NOT V that are cubes (cube_split), so that every
 // copy is reduced by a cube, which keeps every function where it holds. On a
@@ -88,21 +92,18 @@ bdd b_automaton::evaluation_etat_suivant(const bdd& start, int /*unused*/, bdd* 
 // by the condition already: every split fixes one variable more, so the
 // enumeration ends after at most as many splits in a row as there are
 // variables.
-std::vector<b_automaton_step> b_automaton::evaluation_etats_suivants(const bdd& start) {
-  date_if_stale();
-  std::vector<b_automaton_step> steps;
-  bddpp_manager* manager = manager_associe();
-  const shared_manager_guard guard(*wood_associee());
+void enumerate_steps(std::unique_ptr<Bddexpressionwood> reduced, const bdd& first,
+                     const b_automaton& a, std::vector<b_automaton_step>& steps) {
+  bddpp_manager* manager = a.manager_associe();
   std::deque<std::pair<std::unique_ptr<Bddexpressionwood>, bdd>> work;
-  work.emplace_back(guard.copy(), manager->Bdd_one());
-  work.front().first->reduce_expressions(start, kOutputsAndRegisters);
+  work.emplace_back(std::move(reduced), first);
   while (!work.empty()) {
     std::unique_ptr<Bddexpressionwood> forest = std::move(work.front().first);
     const bdd condition = work.front().second;
     work.pop_front();
     const bdd v = forest->reduce_proposition_by_assertion();
     if (manager->Bdd_is_one_tautologic(v)) {
-      steps.push_back(step_of(*forest, *this, condition));
+      steps.push_back(step_of(*forest, a, condition));
       continue;
     }
     // The part where v holds goes first; a part whose condition is constant
@@ -118,6 +119,21 @@ std::vector<b_automaton_step> b_automaton::evaluation_etats_suivants(const bdd& 
       part->reduce_expressions(parts[j], kOutputsAndRegisters);
       work.emplace_back(std::move(part), when);
     }
+  }
+}
+
+}  // namespace
+
+// A start that is no cube is taken cube by cube (start_cubes), the steps of
+// each cube in turn, under conditions that begin with the cube.
+std::vector<b_automaton_step> b_automaton::evaluation_etats_suivants(const bdd& start) {
+  date_if_stale();
+  std::vector<b_automaton_step> steps;
+  const shared_manager_guard guard(*wood_associee());
+  for (const start_cube& part : start_cubes(manager_associe(), start)) {
+    std::unique_ptr<Bddexpressionwood> forest = guard.copy();
+    forest->reduce_expressions(part.cube, kOutputsAndRegisters);
+    enumerate_steps(std::move(forest), part.first_condition, *this, steps);
   }
   return steps;
 }

@@ -1,7 +1,8 @@
-// The split of a condition by a cube into parts that are cubes again: a
-// forest reduced by a cube keeps every function exactly where the cube
-// holds, while a reduction by the negation of a cube of two literals or more
-// (no cube) may change a function where it should keep it.
+// Splits into cubes, of a condition by a cube and of a start set: a forest
+// reduced by a cube keeps every function exactly where the cube holds, while
+// a reduction by a function that is no cube (the negation of a cube of two
+// literals or more, a start set such as s0 XOR s1) may change a function
+// where it should keep it.
 #ifndef MOX_AUTOMATON_CUBE_SPLIT_H
 #define MOX_AUTOMATON_CUBE_SPLIT_H
 
@@ -26,6 +27,32 @@ inline std::vector<bdd> cube_split(bddpp_manager* manager, const bdd& cube) {
     prefix = manager->Bdd_and(prefix, literal);
     rest = positive ? when_true : manager->Bdd_else(rest);
   }
+  return parts;
+}
+
+// One part of a start set (of states, or of states and inputs) taken cube by
+// cube, and the condition that the part's results begin with.
+struct start_cube {
+  bdd cube;
+  bdd first_condition;
+};
+
+// A start set that is a cube (a constant included) is one part whose first
+// condition is constant true. Any other is split into its disjoint path
+// cubes, each the first condition of its own part, so that every condition
+// found from a part says which states of the set it covers: reducing by a
+// function that is no cube would not keep the functions where it holds.
+// A start that is no function of the manager (empty, or of another manager)
+// stays whole, for the reduction to take as it does any such care set.
+inline std::vector<start_cube> start_cubes(bddpp_manager* manager, const bdd& start) {
+  const bool owned =
+      start.manager_ref() == manager && start.node() != nullptr && start.node()->manager == manager;
+  if (!owned || manager->Bdd_is_cube(start)) return {start_cube{start, manager->Bdd_one()}};
+  std::vector<bdd> cubes;
+  manager->Bdd_sop(start, cubes, 0);
+  std::vector<start_cube> parts;
+  for (const bdd& cube : cubes)
+    parts.push_back(start_cube{cube, cube});
   return parts;
 }
 

@@ -157,6 +157,46 @@ void for_each_random_automaton(int count, const std::function<void(b_automaton&)
   }
 }
 
+held_latches read_held_latches() {
+  held_latches h;
+  h.a = read_automaton(
+      ".model hold2\n.inputs a\n.outputs y\n.latch n0 s0 0\n.latch n1 s1 0\n"
+      ".names s0 n0\n1 1\n.names s1 n1\n1 1\n.names s0 a y\n11 1\n.end\n");
+  if (h.a == nullptr) return h;
+  h.m = h.a->manager_associe();
+  h.s0 = h.a->bdd_ident_associe("s0");
+  h.s1 = h.a->bdd_ident_associe("s1");
+  h.in = h.a->bdd_ident_associe("a");
+  h.y = h.a->bdd_ident_associe("y");
+  h.only_s0 = h.m->Bdd_and(h.s0, h.m->Bdd_not(h.s1));
+  h.only_s1 = h.m->Bdd_and(h.m->Bdd_not(h.s0), h.s1);
+  return h;
+}
+
+std::vector<bdd> starts_that_are_no_cubes(const b_automaton& a, std::uint32_t seed) {
+  bddpp_manager* m = a.manager_associe();
+  const int n = a.nb_state_vars();
+  const bdd s0 = m->Bdd_var_by_index(0);
+  const bdd s1 = m->Bdd_var_by_index(1);
+  const bdd i0 = m->Bdd_var_by_index(2L * n);
+  std::vector<bdd> starts{m->Bdd_xor(s0, s1), m->Bdd_or(s0, s1), m->Bdd_xor(s0, i0)};
+  std::mt19937 random(seed);
+  while (starts.size() < 6) {
+    bdd set = m->Bdd_zero();
+    for (const std::vector<int>& state : all_assignments(n)) {
+      if (std::uniform_int_distribution<int>(0, 1)(random) == 0) continue;
+      bdd cube = m->Bdd_one();
+      for (int i = 0; i < n; ++i) {
+        const bdd x = m->Bdd_var_by_index(i);
+        cube = m->Bdd_and(cube, state[static_cast<size_t>(i)] == 1 ? x : m->Bdd_not(x));
+      }
+      set = m->Bdd_or(set, cube);
+    }
+    if (m->Bdd_is_cube(set) == 0) starts.push_back(set);
+  }
+  return starts;
+}
+
 bool ends_within(double seconds, std::function<void()> work) {
   auto done = std::make_shared<std::promise<void>>();
   std::future<void> ended = done->get_future();

@@ -67,6 +67,23 @@ std::vector<std::vector<int>> all_assignments(int count);
 // directly: 3 inputs, 3 latches, 6 gates, 2 outputs. Failures name the seed.
 void for_each_random_automaton(int count, const std::function<void(b_automaton&)>& check);
 
+// Two latches s0 and s1 that keep their values, both starting at 0, one
+// input a and one output y = s0 AND a, with the functions the tests name;
+// a null automaton when it could not be read.
+struct held_latches {
+  std::unique_ptr<b_automaton> a;
+  bddpp_manager* m = nullptr;
+  bdd s0, s1, in, y;
+  bdd only_s0;  // s0.!s1
+  bdd only_s1;  // !s0.s1
+};
+held_latches read_held_latches();
+
+// Start sets of an automaton of at least two state variables and one input
+// that are no cubes: s0 XOR s1, s0 + s1, s0 XOR input 0, and three random
+// sets of states drawn from seed.
+std::vector<bdd> starts_that_are_no_cubes(const b_automaton& a, std::uint32_t seed);
+
 // Runs work on a thread of its own; true when it ended within the given
 // seconds. A work that has not ended by then is left running (the test has
 // failed): it must own what it uses.

@@ -2,6 +2,7 @@
 // constants in a state, with their traces.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -147,13 +148,10 @@ TEST(InputSensitivityByMeaning, AnExclusiveOrIsSplitIntoConditionsThatFixIt) {
   expect_conditions_fix_the_equations(*a, m->Bdd_one(), conditions, nullptr);
 }
 
-// Random automata as read (not sorted), whose next states and outputs read
-// inputs and latches directly: every condition of both members, in the
-// initial state and in every state, fixes the equations it considers.
-// Both members in the initial state and in every state, each output's
-// dependencies for the second.
-void expect_both_members_sound(b_automaton& a) {
-  for (const bdd& state : {a.bdd_etat_init(), a.manager_associe()->Bdd_one()}) {
+// Both members in each of the states, each output's dependencies for the
+// second: every condition fixes the equations it considers.
+void expect_both_members_sound_in(b_automaton& a, const std::vector<bdd>& states) {
+  for (const bdd& state : states) {
     expect_conditions_fix_the_equations(a, state, a.old_sensibilite_entrees(state), nullptr);
     for (int o = 0; o < a.nb_outputs(); ++o) {
       const long v = 2L * a.nb_state_vars() + a.nb_inputs() + o;
@@ -164,9 +162,60 @@ void expect_both_members_sound(b_automaton& a) {
   }
 }
 
+// Random automata as read (not sorted), whose next states and outputs read
+// inputs and latches directly: both members in the initial state and in
+// every state.
+void expect_both_members_sound(b_automaton& a) {
+  expect_both_members_sound_in(a, {a.bdd_etat_init(), a.manager_associe()->Bdd_one()});
+}
+
 TEST(InputSensitivityByMeaning, ConditionsOfRandomAutomataFixTheirEquations) {
   stream_capture errors;
   automaton_tools_test::for_each_random_automaton(12, expect_both_members_sound);
+}
+
+// In a set of states that is no cube, taken cube by cube, each cube the
+// first condition of its conditions: from s0 XOR s1 the cube s0.!s1 splits
+// on a, the cube !s0.s1 fixes everything and is taken without a trace, as a
+// state that fixes everything is.
+TEST(InputSensitivityByMeaning, TwoHeldLatchesFromAnExclusiveOr) {
+  const automaton_tools_test::held_latches h = automaton_tools_test::read_held_latches();
+  ASSERT_NE(h.a, nullptr);
+  bddpp_manager* m = h.m;
+  const bdd state = m->Bdd_xor(h.s0, h.s1);
+  stream_capture errors;
+  const std::list<bdd> conditions = h.a->old_sensibilite_entrees(state);
+  EXPECT_EQ(conditions, (std::list<bdd>{m->Bdd_and(h.only_s0, h.in),
+                                        m->Bdd_and(h.only_s0, m->Bdd_not(h.in)), h.only_s1}));
+  EXPECT_EQ(errors.text(),
+            "call sensibilite_entrees()\n"
+            "---> 0: s0.!s1\n"
+            "evaluation impossible pour: a\n"
+            "   empilement de s0.!s1.a\n"
+            "   empilement de s0.!s1.!a\n"
+            "---> 1: s0.!s1.a\n"
+            "Adding :s0.!s1.a\n"
+            "---> 0: s0.!s1.!a\n"
+            "Adding :s0.!s1.!a\n");
+  EXPECT_EQ(h.a->wood_associee()->shared_manager, 0);
+  expect_conditions_fix_the_equations(*h.a, state, conditions, nullptr);
+}
+
+// Random automata in sets of states (and of states and inputs) that are no
+// cubes; every condition of the first member says which states of the set
+// it covers.
+TEST(InputSensitivityByMeaning, ConditionsOfRandomAutomataInSetsFixTheirEquations) {
+  stream_capture errors;
+  std::uint32_t seed = 200;
+  automaton_tools_test::for_each_random_automaton(24, [&seed](b_automaton& a) {
+    const std::vector<bdd> states = automaton_tools_test::starts_that_are_no_cubes(a, ++seed);
+    expect_both_members_sound_in(a, states);
+    bddpp_manager* m = a.manager_associe();
+    for (const bdd& state : states) {
+      for (const bdd& condition : a.old_sensibilite_entrees(state))
+        EXPECT_EQ(m->Bdd_imply(condition, state), 1);
+    }
+  });
 }
 
 TEST(InputSensitivityByMeaning, ConditionsOfS27AsReadFixItsEquations) {

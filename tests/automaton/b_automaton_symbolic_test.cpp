@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,6 +248,51 @@ TEST(SymbolicStepsByMeaning, StepsOfRandomAutomataTickAlike) {
   automaton_tools_test::for_each_random_automaton(12, [](b_automaton& a) {
     for (const bdd& start : {a.bdd_etat_init(), a.manager_associe()->Bdd_one()})
       expect_steps_tick_alike(a, start, a.evaluation_etats_suivants(start));
+  });
+  EXPECT_EQ(errors.text(), "");
+}
+
+// A start that is no cube is taken cube by cube, each cube the first
+// condition of its steps: from s0 XOR s1, the cube s0.!s1 splits on a, the
+// cube !s0.s1 is decided at once.
+TEST(SymbolicStepsFromSets, TheStepsOfTwoHeldLatchesFromAnExclusiveOr) {
+  const automaton_tools_test::held_latches h = automaton_tools_test::read_held_latches();
+  ASSERT_NE(h.a, nullptr);
+  bddpp_manager* m = h.m;
+  stream_capture errors;
+  const bdd start = m->Bdd_xor(h.s0, h.s1);
+  const std::vector<b_automaton_step> steps = h.a->evaluation_etats_suivants(start);
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[0].condition, m->Bdd_and(h.only_s0, h.in));
+  EXPECT_EQ(steps[0].next_state, h.only_s0);
+  EXPECT_EQ(steps[0].outputs, h.y);
+  EXPECT_EQ(steps[1].condition, m->Bdd_and(h.only_s0, m->Bdd_not(h.in)));
+  EXPECT_EQ(steps[1].next_state, h.only_s0);
+  EXPECT_EQ(steps[1].outputs, m->Bdd_not(h.y));
+  EXPECT_EQ(steps[2].condition, h.only_s1);
+  EXPECT_EQ(steps[2].next_state, h.only_s1);
+  EXPECT_EQ(steps[2].outputs, m->Bdd_not(h.y));
+  expect_steps_tick_alike(*h.a, start, steps);
+  const bdd either = m->Bdd_or(h.s0, h.s1);
+  expect_steps_tick_alike(*h.a, either, h.a->evaluation_etats_suivants(either));
+  EXPECT_EQ(errors.text(), "");
+  EXPECT_EQ(h.a->wood_associee()->shared_manager, 0);
+}
+
+// From sets of states (and of states and inputs) that are no cubes: every
+// tick from the set falls under exactly one step, which gives its results,
+// and every condition says which states of the set its step starts from.
+TEST(SymbolicStepsFromSets, StepsOfRandomAutomataFromSetsTickAlike) {
+  stream_capture errors;
+  std::uint32_t seed = 100;
+  automaton_tools_test::for_each_random_automaton(24, [&seed](b_automaton& a) {
+    bddpp_manager* m = a.manager_associe();
+    for (const bdd& start : automaton_tools_test::starts_that_are_no_cubes(a, ++seed)) {
+      const std::vector<b_automaton_step> steps = a.evaluation_etats_suivants(start);
+      expect_steps_tick_alike(a, start, steps);
+      for (const b_automaton_step& step : steps)
+        EXPECT_EQ(m->Bdd_imply(step.condition, start), 1);
+    }
   });
   EXPECT_EQ(errors.text(), "");
 }
