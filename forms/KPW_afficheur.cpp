@@ -6,11 +6,10 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 #include <FL/forms.H>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 
 #include "forms/form_end.h"
 #include "forms/formspp.h"
@@ -52,14 +51,6 @@ void fill_browser(Fl_Browser& browser, const std::string& text) {
       browser.add(((piece > 0 ? continued : "") + line.substr(piece, kBrowserLineLength)).c_str());
     start = end + 1;
   }
-}
-
-// The device and inode of the regular file that path names itself; none
-// for a symbolic link, anything that is not a regular file, or no file.
-std::optional<std::pair<unsigned long long, unsigned long long>> regular_file(const char* path) {
-  struct stat info;
-  if (lstat(path, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return std::pair<unsigned long long, unsigned long long>(info.st_dev, info.st_ino);
 }
 
 }  // namespace
@@ -176,15 +167,10 @@ void KPW_afficheur::page_numero(int n) {
 
 void KPW_afficheur::fichier_pdf() {
   if (!print_filter) return;
-  written_pdf.reset();
-  std::fstream file(kPdfFile, std::ios::out | std::ios::trunc);
-  if (file) {
-    written_pdf = regular_file(kPdfFile);
-    print_filter->imprime_pdf(file);
-    file.close();
-  }
-  if (!file) {
-    remove_written_pdf();
+  std::ostringstream pdf;
+  print_filter->imprime_pdf(pdf);
+  if (!written_pdf.ecrit(kPdfFile, pdf.str())) {
+    written_pdf.retire();
     fl_show_Salert(say("le fichier tmp.pdf ne peut pas etre ecrit", "tmp.pdf cannot be written"));
     return;
   }
@@ -211,12 +197,7 @@ void KPW_afficheur::fichier_texte() {
 
 void KPW_afficheur::imprime_tmp_pdf() {
   run_program_and_wait(viewer_command, kPdfFile);
-  remove_written_pdf();
-}
-
-void KPW_afficheur::remove_written_pdf() {
-  if (written_pdf && regular_file(kPdfFile) == written_pdf) unlink(kPdfFile);
-  written_pdf.reset();
+  written_pdf.retire();
 }
 
 void KPW_afficheur::imprime_tmp_ps() {

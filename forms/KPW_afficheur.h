@@ -7,10 +7,9 @@
 
 #include <list>
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 
+#include "forms/KPW_afficheur_fichier.h"
 #include "forms/KPW_afficheur_filtre_affichage.h"
 #include "forms/KPW_afficheur_filtre_impression.h"
 #include "forms/KPW_afficheur_filtre_texte.h"
@@ -61,8 +60,8 @@ class KPW_afficheur {
   // be written.
   void fichier_texte();
   // Runs the viewer program on "tmp.pdf" and waits for it; then removes
-  // "tmp.pdf" if this viewer wrote it: a symbolic link of that name, or a
-  // file put in its place meanwhile, stays.
+  // "tmp.pdf" if it is still the file this viewer wrote: a symbolic link of
+  // that name, or a file the program (or anyone) put in its place, stays.
   void imprime_tmp_pdf();
   // Runs the program "ghostview" on "tmp.ps" and waits for it. Nothing here
   // writes "tmp.ps", so the file is left as it is.
@@ -94,13 +93,10 @@ class KPW_afficheur {
   Fl_Widget* text_button = nullptr;
   Fl_Input* page_input = nullptr;
   Fl_Widget* go_button = nullptr;
-  // Removes "tmp.pdf" when it is still the file this viewer wrote.
-  void remove_written_pdf();
 
-  // The device and inode of the regular file "tmp.pdf" this viewer wrote
-  // and has not removed yet; none when "tmp.pdf" is not its own (written
-  // through a symbolic link, or not written).
-  std::optional<std::pair<unsigned long long, unsigned long long>> written_pdf;
+  // The "tmp.pdf" this viewer wrote last, held until imprime_tmp_pdf
+  // removes it.
+  KPW_afficheur_fichier written_pdf;
 };
 
 #endif

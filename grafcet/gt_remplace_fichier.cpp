@@ -32,12 +32,13 @@ class dossier_ouvert {
 };
 
 // Creates in the folder a file of a short name of its own, which fits in a
-// folder wherever the target's own name does; -1 when none can be.
-int cree_temporaire(int dossier, std::string& temporaire) {
+// folder wherever the target's own name does, with the given mode (less the
+// process's umask); -1 when none can be.
+int cree_temporaire(int dossier, mode_t mode, std::string& temporaire) {
   for (int essai = 0; essai < 100; ++essai) {
     temporaire = ".mox" + std::to_string(getpid()) + "_" + std::to_string(essai);
     const int fd =
-        openat(dossier, temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        openat(dossier, temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -54,6 +55,23 @@ bool ecrit_tout(int fd, const std::string& texte) {
     reste -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// Gives the new file the owner and group of the old one where the system
+// allows it: a privileged saver keeps both, a member of the old group keeps
+// the group. Then the old mode, set last since a change of owner, or a
+// write, may clear the set-user-id and set-group-id bits; these two are
+// left out when the owner or the group could not be kept, so that they
+// never pass to someone else.
+void reprend_droits(int fd, const struct stat& ancien) {
+  const bool groupe_garde = fchown(fd, ancien.st_uid, ancien.st_gid) == 0 ||
+                            fchown(fd, static_cast<uid_t>(-1), ancien.st_gid) == 0;
+  mode_t mode = ancien.st_mode & 07777;
+  struct stat nouveau;
+  if (!groupe_garde || fstat(fd, &nouveau) != 0 || nouveau.st_uid != ancien.st_uid ||
+      nouveau.st_gid != ancien.st_gid)
+    mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+  fchmod(fd, mode);
 }
 
 // The file that chemin names: a symbolic link is followed, so that the
@@ -87,13 +105,15 @@ std::string remplace_fichier(const std::string& nom, const std::string& texte) {
   if (existe && !S_ISREG(ancien.st_mode))
     return "cannot replace " + chemin + ": not a regular file";
   std::string temporaire;
-  const int fd = cree_temporaire(dossier.fd(), temporaire);
+  // In place of an existing file, the new one is the saver's alone until
+  // it takes the old one's owner, group and mode.
+  const int fd = cree_temporaire(dossier.fd(), existe ? 0600 : 0666, temporaire);
   if (fd < 0) return raison("cannot create a temporary file beside " + chemin);
   const std::string temporaire_chemin = dossier_nom + "/" + temporaire;
   std::string erreur;
-  if (existe) fchmod(fd, ancien.st_mode & 07777);
-  if (!ecrit_tout(fd, texte) || fsync(fd) != 0)
-    erreur = raison("cannot write " + temporaire_chemin);
+  if (!ecrit_tout(fd, texte)) erreur = raison("cannot write " + temporaire_chemin);
+  if (existe && erreur.empty()) reprend_droits(fd, ancien);
+  if (erreur.empty() && fsync(fd) != 0) erreur = raison("cannot write " + temporaire_chemin);
   if (close(fd) != 0 && erreur.empty()) erreur = raison("cannot write " + temporaire_chemin);
   if (erreur.empty() &&
       renameat(dossier.fd(), temporaire.c_str(), dossier.fd(), fichier.c_str()) != 0)

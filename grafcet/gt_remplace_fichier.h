@@ -8,7 +8,10 @@
 
 // Writes texte into the file chemin. Answers "" on success, otherwise the
 // reason (the system's error text) and leaves chemin as it was. An existing
-// file keeps its permissions; a new one gets the usual ones of the process.
+// file keeps its mode, and its owner and group where the system allows it
+// (a privileged process keeps both, a member of the file's group keeps the
+// group); the set-user-id and set-group-id bits go when the owner or the
+// group changes. A new file gets the usual mode of the process.
 // Through a symbolic link, the file the link leads to is replaced. Only a
 // regular file is replaced: a target that is something else once links are
 // followed (a device, a FIFO, a folder) is refused. The temporary file has a

@@ -459,6 +459,35 @@ TEST_F(Viewer, TheViewerProgramGetsTmpPdfWhichIsRemovedAfterwards) {
   EXPECT_FALSE(file_exists("tmp.pdf"));
 }
 
+// A viewer program that removes "tmp.pdf" and writes a file of its own under
+// that name: the system may give the new file the inode of the removed one,
+// yet the viewer removes only the file it wrote, which it holds open.
+TEST_F(Viewer, AFileTheViewerProgramPutsInPlaceOfTmpPdfStays) {
+  const std::vector<std::string> lines = three_lines();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    scratch_dir dir;
+    working_directory in(dir.path());
+    const std::string program = dir.write("replacing.sh",
+                                          "#!/bin/sh\n"
+                                          "cp tmp.pdf seen.pdf\n"
+                                          "rm tmp.pdf; echo mine > tmp.pdf\n");
+    chmod(program.c_str(), 0755);
+    test_viewer viewer(&parent, 1);
+    GuiScript script;
+    script.then("viewer up", viewer_up(viewer))
+        .then("pdf", press("pdf file"))
+        .then("the program ran", wait_until([&] { return file_exists(dir / "seen.pdf"); }))
+        .then("read", pressed_is_read())
+        .then("cancel", press("CANCEL"));
+    script.start();
+    viewer.activation(lines.data(), 3, "replaced", program);
+    ASSERT_TRUE(script.finished());
+    EXPECT_EQ(file_text(dir / "seen.pdf"), pdf_of(lines));
+    EXPECT_EQ(file_text("tmp.pdf"), "mine\n");
+  }
+}
+
 TEST_F(Viewer, ACommandTextIsOneProgramNameAndRunsNothingElse) {
   scratch_dir dir;
   working_directory in(dir.path());

@@ -2,14 +2,19 @@
 // back, the file's safe replacement, and save/reload round trips.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <functional>
 #include <random>
 #include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "gt_test_support.h"
@@ -368,7 +373,7 @@ TEST(GtWriter, FileIsReplacedWholeOrNotAtAll) {
 }
 
 // A chart saved through a symbolic link replaces the file the link names;
-// the link stays a link.
+// the link stays a link, unless it leads nowhere.
 TEST(GtWriter, SavingThroughALinkReplacesTheFileItNames) {
   mox_test::scratch_dir dir;
   tpen_fichier f;
@@ -387,6 +392,14 @@ TEST(GtWriter, SavingThroughALinkReplacesTheFileItNames) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
     ++fichiers;
   EXPECT_EQ(fichiers, 2);  // the file and its link
+
+  // A link that leads nowhere is replaced by the chart itself.
+  const std::string pendant = dir / "dangling.gt";
+  ASSERT_EQ(symlink("nowhere/chart.gt", pendant.c_str()), 0);
+  ASSERT_TRUE(f.put_gt(pendant, "M", {0}, {}, &erreur)) << erreur;
+  ASSERT_EQ(lstat(pendant.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(mox_test::file_text(pendant), texte_gt(f, "M", {0}, {}));
 }
 
 // The two files the chart model writes, both through the safe replacement:
@@ -650,6 +663,92 @@ TEST(GtWriter, SavedFileReadsBack) {
   const lecture_gt l = lire_gt(mox_test::file_text(chemin));
   ASSERT_EQ(l.resultat, 0) << l.erreurs;
   compare_tables(*l.chart, *f, "file");
+}
+
+// Runs `sauve` in a child process under the identity uid with `groupes`
+// (its primary group first), or under the test's own identity when
+// `groupes` is empty; answers whether the child saved.
+bool sauve_en_tant_que(uid_t uid, const std::vector<gid_t>& groupes,
+                       const std::function<bool()>& sauve) {
+  const pid_t enfant = fork();
+  if (enfant == 0) {
+    const bool devenu = groupes.empty() || (setgroups(groupes.size(), groupes.data()) == 0 &&
+                                            setgid(groupes[0]) == 0 && setuid(uid) == 0);
+    _exit(devenu && sauve() ? 0 : 1);
+  }
+  int etat = 0;
+  while (enfant > 0 && waitpid(enfant, &etat, 0) < 0 && errno == EINTR) {
+  }
+  return enfant > 0 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+}
+
+// Saving over a file of someone else's: the owner and the group stay where
+// the system allows it (root keeps both, a member of the file's group keeps
+// the group), the mode stays, and the set-user-id and set-group-id bits
+// never pass to an owner or a group of another. Both files of the chart
+// model are saved so. The saved chart reads back equal.
+TEST(GtWriter, SavingKeepsTheOwnerAndGroupWhereTheSystemAllows) {
+  if (geteuid() != 0) GTEST_SKIP() << "taking another identity and giving files away needs root";
+  constexpr uid_t kProprietaire = 1234, kAutre = 9999;
+  constexpr gid_t kGroupe = 5678, kGroupeAutre = 9999;
+  const struct {
+    const char* qui;
+    std::vector<gid_t> groupes;  // the saver's (uid kAutre); none for root itself
+    mode_t avant;
+    uid_t proprietaire;
+    gid_t groupe;
+    mode_t apres;
+  } cas[] = {
+      {"a member of the group", {kGroupeAutre, kGroupe}, 0664, kAutre, kGroupe, 0664},
+      {"a member, set-id bits", {kGroupeAutre, kGroupe}, 06775, kAutre, kGroupe, 0775},
+      {"one outside the group", {kGroupeAutre}, 02664, kAutre, kGroupeAutre, 0664},
+      {"root", {}, 0664, kProprietaire, kGroupe, 0664},
+      {"root, set-id bits", {}, 06775, kProprietaire, kGroupe, 06775},
+  };
+  const ecrivain ecrivains_du_chart[] = {
+      {"", "",
+       [](const tpen_fichier& f, const std::string& nom, std::string* erreur) {
+         return f.put_gt(nom, f.mon_nom_module(), f.ens_ident_etapes(), f.ens_ident_transitions(),
+                         erreur);
+       }},
+      ecrivains[1],
+  };
+  unsigned graine = 20;
+  for (const auto& c : cas) {
+    for (const ecrivain& e : ecrivains_du_chart) {
+      SCOPED_TRACE(std::string(c.qui) + (*e.suffixe ? ", drawing" : ", chart"));
+      const std::unique_ptr<tpen_fichier> f = chart_aleatoire(++graine).fabrique();
+      mox_test::scratch_dir dir, reference;
+      // The saver may write in the folder, and in no file of it.
+      ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+      const std::string nom = dir / "shared";
+      const std::string cible = dir.write(std::string("shared") + e.suffixe, "old text");
+      ASSERT_EQ(chown(cible.c_str(), kProprietaire, kGroupe), 0);
+      ASSERT_EQ(chmod(cible.c_str(), c.avant), 0);
+      ASSERT_TRUE(sauve_en_tant_que(kAutre, c.groupes, [&] {
+        mox_test::stream_capture sortie(std::cout);
+        return e.ecrit(*f, nom, nullptr);
+      }));
+      struct stat info;
+      ASSERT_EQ(stat(cible.c_str(), &info), 0);
+      EXPECT_EQ(info.st_uid, c.proprietaire);
+      EXPECT_EQ(info.st_gid, c.groupe);
+      EXPECT_EQ(info.st_mode & 07777, c.apres) << std::oct << (info.st_mode & 07777);
+      // What was saved is what a new file gets.
+      {
+        mox_test::stream_capture sortie(std::cout);
+        ASSERT_TRUE(e.ecrit(*f, reference / "new", nullptr));
+      }
+      EXPECT_EQ(mox_test::file_text(cible),
+                mox_test::file_text(reference / (std::string("new") + e.suffixe)));
+      if (*e.suffixe == '\0') {
+        const lecture_gt lu = lire_gt(mox_test::file_text(cible));
+        ASSERT_EQ(lu.resultat, 0) << lu.erreurs;
+        compare_tables(*lu.chart, *f, "saved");
+      }
+      EXPECT_EQ(entrees(dir.path()).size(), 1u);
+    }
+  }
 }
 
 }  // namespace
