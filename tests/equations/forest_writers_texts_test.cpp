@@ -1,7 +1,8 @@
 // The sum-of-products forest writers on random forests, against the texts
 // kept in tests/data/equations/sop_writers.txt: however the covers and the
 // products' texts are computed, the texts stay the same. Names carry the
-// characters that LaTeX escapes.
+// characters that LaTeX escapes. Then the LaTeX and Esterel writers on a
+// long product and a deep chain of equations.
 
 #include <cstdint>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "equations_test_support.h"
+#include "tests/equations/deep_forests.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -106,6 +108,90 @@ TEST(ForestWritersTexts, RandomForestsKeepTheirTexts) {
     std::ofstream(std::string(MOX_BINARY_DIR) + "/sop_writers.txt", std::ios::binary) << text;
   EXPECT_FALSE(expected.empty()) << path;
   EXPECT_TRUE(text == expected) << path;
+}
+
+constexpr long kLongProduct = 2000;
+constexpr long kLong = 100000;
+
+using forest_writer = void (Bddexpressionwood::*)(std::ostream&, int);
+
+// The whole text of a forest writer at cover type 0.
+std::string written(Bddexpressionwood& wood, forest_writer write) {
+  std::ostringstream os;
+  (wood.*write)(os, 0);
+  return os.str();
+}
+
+// p = x0.x1...x(n-1) as a dated forest.
+std::unique_ptr<Bddexpressionwood> product_forest(long n) {
+  auto wood = std::make_unique<Bddexpressionwood>();
+  deep_forests::product_equation(*wood, n);
+  wood->compute_dates();
+  return wood;
+}
+
+// The texts of the product forest: the literals joined by and_word.
+std::string product_literals(long n, const std::string& and_word) {
+  std::string text = "x0";
+  for (long i = 1; i < n; ++i)
+    text += and_word + "x" + std::to_string(i);
+  return text;
+}
+
+std::string latex_product(long n) {
+  return "\\begin{itemize}\n\\item $p = " + product_literals(n, ".") + "$\n\\end{itemize}\n";
+}
+
+std::string esterel_product(long n) {
+  return "  present [" + product_literals(n, " and ") + "] then\n    emit p\n  end present\n";
+}
+
+// The texts of the chain forest (x is before every c(i) in the order).
+std::string latex_chain(long n) {
+  std::string text = "\\begin{itemize}\n\\item $c0 = x$\n";
+  for (long i = 1; i < n; ++i)
+    text += "\\item $c" + std::to_string(i) + " = x.\\overline{c" + std::to_string(i - 1) + "}$\n";
+  return text + "\\end{itemize}\n";
+}
+
+std::string esterel_chain(long n) {
+  std::string text = "  present [x] then\n    emit c0\n  end present\n";
+  for (long i = 1; i < n; ++i)
+    text += "  ||\n  present [x and not c" + std::to_string(i - 1) + "] then\n    emit c" +
+            std::to_string(i) + "\n  end present\n";
+  return text;
+}
+
+TEST(ForestWritersLongShapes, ALongProductTakesNoNodePerPairOfLiterals) {
+  // Its cover is the product itself, already in the manager: writing it
+  // makes no node that grows with the square of its length.
+  for (const forest_writer write :
+       {&Bddexpressionwood::Put_latex, &Bddexpressionwood::Put_esterel}) {
+    const std::unique_ptr<Bddexpressionwood> wood = product_forest(kLongProduct);
+    const long before = wood->my_bdd_manager()->Bdd_total_size();
+    const std::string text = written(*wood, write);
+    EXPECT_LE(wood->my_bdd_manager()->Bdd_total_size() - before, kLongProduct);
+    EXPECT_TRUE(text == (write == &Bddexpressionwood::Put_latex ? latex_product(kLongProduct)
+                                                                : esterel_product(kLongProduct)));
+  }
+}
+
+TEST(ForestWritersLongShapes, LongProductAndDeepChainOnTheDefaultStack) {
+  std::string product_latex, product_esterel, chain_latex, chain_esterel;
+  deep_forests::on_default_stack([&] {
+    const std::unique_ptr<Bddexpressionwood> product = product_forest(kLong);
+    product_latex = written(*product, &Bddexpressionwood::Put_latex);
+    product_esterel = written(*product, &Bddexpressionwood::Put_esterel);
+    Bddexpressionwood chain;
+    deep_forests::chain_forest(chain, kLong);
+    chain.compute_dates();
+    chain_latex = written(chain, &Bddexpressionwood::Put_latex);
+    chain_esterel = written(chain, &Bddexpressionwood::Put_esterel);
+  });
+  EXPECT_TRUE(product_latex == latex_product(kLong));
+  EXPECT_TRUE(product_esterel == esterel_product(kLong));
+  EXPECT_TRUE(chain_latex == latex_chain(kLong));
+  EXPECT_TRUE(chain_esterel == esterel_chain(kLong));
 }
 
 }  // namespace
