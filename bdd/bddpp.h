@@ -12,6 +12,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bdd/bdd_handle.h"
@@ -407,6 +408,19 @@ class bddpp_manager {
   // The literal arrays of a list of cubes (bdd_cube_cover).
   std::vector<bdd_cube_cover::cube> cubes_of(const std::vector<bdd>& products);
   bdd implicant_below(bool positive, const bdd& x, const bdd& cofactor);
+  // A literal of a cube: its variable's order index and its value, 0 or 1.
+  using cube_literal = std::pair<long, int>;
+  // The literals of the cube (link, node) from its root down, so in
+  // ascending order index, with Bdd_node_to_literals' checks and messages:
+  // none for a null or foreign node or for constant false; constant true
+  // ends the process.
+  void cube_literals(int link, const bdd_node* node, std::vector<cube_literal>& literals) const;
+  // The literals of the first path to true below (link, n), then sides
+  // first, found without recursion; false when there is none.
+  bool first_true_path(int link, const bdd_node* n, std::vector<cube_literal>& literals) const;
+  // The product of literals in ascending order index, built from the last
+  // up: each conjunction puts one node above the product below it.
+  bdd product_of(const std::vector<cube_literal>& literals);
   template <class WriteVar>
   std::string product_text(const char* and_word, const char* not_open, const char* not_close,
                            const bdd& f, const WriteVar& write_var);

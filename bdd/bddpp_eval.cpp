@@ -107,13 +107,18 @@ int bddpp_manager::Bdd_eval_for_literal(const bdd& f, const int* values) const {
 }
 
 bdd bddpp_manager::Literals_to_bdd(const int* literals) {
-  bdd product = Bdd_one();
+  std::vector<cube_literal> present;
   for (int32_t i = 0; i < var_count; ++i) {
-    if (literals[i] == 0) {
-      product = Bdd_and(product, Bdd_not(Bdd_var_by_index(i)));
-    } else if (literals[i] == 1) {
-      product = Bdd_and(product, Bdd_var_by_index(i));
-    }
+    if (literals[i] == 0 || literals[i] == 1) present.emplace_back(i, literals[i]);
+  }
+  return product_of(present);
+}
+
+bdd bddpp_manager::product_of(const std::vector<cube_literal>& literals) {
+  bdd product = Bdd_one();
+  for (auto l = literals.rbegin(); l != literals.rend(); ++l) {
+    const bdd x = Bdd_var_by_index(l->first);
+    product = Bdd_and(l->second == 1 ? x : Bdd_not(x), product);
   }
   return product;
 }
@@ -125,6 +130,15 @@ void bddpp_manager::Bdd_to_literals(const bdd& f, int* literals) {
 void bddpp_manager::Bdd_node_to_literals(int link, bdd_node* node, int* literals) {
   for (int32_t i = 0; i < var_count; ++i)
     literals[i] = 2;
+  std::vector<cube_literal> present;
+  cube_literals(link, node, present);
+  for (const cube_literal& l : present)
+    literals[l.first] = l.second;
+}
+
+void bddpp_manager::cube_literals(int link, const bdd_node* node,
+                                  std::vector<cube_literal>& literals) const {
+  literals.clear();
   if (!node) {
     std::cerr << "Warning: bddpp_manager::Bdd_node_to_literals() call with a NULL bdd node !"
               << std::endl;
@@ -142,15 +156,15 @@ void bddpp_manager::Bdd_node_to_literals(int link, bdd_node* node, int* literals
   while (node != one_node) {
     const long i = node->var_index();
     if (node->then_node == one_node && node->else_node == one_node) {
-      literals[i] = link == 1 ? 1 : 0;
+      literals.emplace_back(i, link == 1 ? 1 : 0);
       return;
     }
     if (node->then_node == one_node) {
-      literals[i] = 0;
+      literals.emplace_back(i, 0);
       link *= node->else_link_type;
       node = node->else_node;
     } else {
-      literals[i] = 1;
+      literals.emplace_back(i, 1);
       node = node->then_node;
     }
   }

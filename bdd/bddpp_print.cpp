@@ -20,18 +20,16 @@ std::string bddpp_manager::product_text(const char* and_word, const char* not_op
                                         const WriteVar& write_var) {
   if (Bdd_is_zero_tautologic(f)) return "0";
   if (Bdd_is_one_tautologic(f)) return "1";
-  std::vector<int> literals(static_cast<size_t>(var_count));
-  Bdd_to_literals(f, literals.data());
+  std::vector<cube_literal> literals;
+  cube_literals(f.link_type(), f.node(), literals);
   std::string text;
   bool first = true;
-  for (int32_t i = 0; i < var_count; ++i) {
-    const int literal = literals[static_cast<size_t>(i)];
-    if (literal == 2) continue;
+  for (const cube_literal& l : literals) {
     if (!first) text += word(and_word);
     first = false;
-    if (literal == 0) text += word(not_open);
-    write_var(text, i);
-    if (literal == 0) text += word(not_close);
+    if (l.second == 0) text += word(not_open);
+    write_var(text, static_cast<int32_t>(l.first));
+    if (l.second == 0) text += word(not_close);
   }
   return text;
 }

@@ -97,21 +97,39 @@ int bddpp_manager::Bdd_OneSat(const bdd_node* n, int link, int* literals) const 
     std::cerr << "ERROR: call bddpp_manager::Bdd_OneSat() with null reference" << std::endl;
     std::exit(1);
   }
-  if (n == one_node) return link == 1 ? 1 : 0;
-  const long index = n->var_index();
-  literals[index] = 1;
-  if (Bdd_OneSat(n->then_node, link, literals)) return 1;
-  literals[index] = 0;
-  return Bdd_OneSat(n->else_node, link * n->else_link_type, literals);
+  std::vector<cube_literal> path;
+  const bool found = first_true_path(link, n, path);
+  for (const cube_literal& l : path)
+    literals[l.first] = l.second;
+  return found ? 1 : 0;
+}
+
+bool bddpp_manager::first_true_path(int link, const bdd_node* n,
+                                    std::vector<cube_literal>& literals) const {
+  literals.clear();
+  // Below a node every function but a terminal one has a path to true: the
+  // then side is left only when it is constant false.
+  while (n != one_node) {
+    const long index = n->var_index();
+    if (n->then_node == one_node && link != 1) {
+      literals.emplace_back(index, 0);
+      link *= n->else_link_type;
+      n = n->else_node;
+    } else {
+      literals.emplace_back(index, 1);
+      n = n->then_node;
+    }
+  }
+  return link == 1;
 }
 
 bdd bddpp_manager::Bdd_satisfy(const bdd& f) {
   if (refuse_foreign("Bdd_satisfy", f)) return Bdd_zero();
   // No path leads to true: no cube implies constant false but itself.
   if (Bdd_is_zero_tautologic(f)) return Bdd_zero();
-  std::vector<int> literals(static_cast<size_t>(var_count), 2);
-  Bdd_OneSat(f.node(), f.link_type(), literals.data());
-  return Literals_to_bdd(literals.data());
+  std::vector<cube_literal> path;
+  first_true_path(f.link_type(), f.node(), path);
+  return product_of(path);
 }
 
 int bddpp_manager::Bdds_excl(const bdd& f, const bdd& g) {

@@ -1,11 +1,12 @@
 // Forests that are hard on the equations' walks, shared by the tests and the
-// deep equations benchmark: a product of many literals, and a cycle of
-// abstract equations around an ordinary one.
+// equations benchmarks: a product of many literals, a long chain of
+// equations, and a cycle of abstract equations around an ordinary one.
 #ifndef MOX_TESTS_EQUATIONS_DEEP_FORESTS_H
 #define MOX_TESTS_EQUATIONS_DEEP_FORESTS_H
 
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bdd/bddpp.h"
@@ -31,6 +32,26 @@ inline bdd long_product(bddpp_manager& m, const std::vector<bdd>& vars) {
   return product;
 }
 
+// n >= 2 new variables x0, x1, ..., then a new variable p and the equation
+// p = x0 AND x1 AND ... AND x(n-1).
+inline Bddexpression* product_equation(Bddexpressionwood& wood, long n) {
+  const std::vector<bdd> vars = new_vars(wood, n, "x");
+  const bdd p = wood.New_var_last("p");
+  return new Bddexpression("p", &wood, p, long_product(*wood.my_bdd_manager(), vars), 0, 0);
+}
+
+// A new variable x, then n >= 1 new variables c0, c1, ... with the equations
+// c0 = x and c(i) = !c(i-1) AND x: each equation reads the one before.
+inline void chain_forest(Bddexpressionwood& wood, long n) {
+  bddpp_manager& m = *wood.my_bdd_manager();
+  const bdd x = wood.New_var_last("x");
+  const std::vector<bdd> chain = new_vars(wood, n, "c");
+  new Bddexpression("c0", &wood, chain[0], x, 0, 0);
+  for (std::size_t i = 1; i < chain.size(); ++i)
+    new Bddexpression("c" + std::to_string(i), &wood, chain[i],
+                      m.Bdd_and(m.Bdd_not(chain[i - 1]), x), 0, 0);
+}
+
 // Among the n >= 4 variables vars (of the forest), x = vars[1] AND vars[2]
 // with x = vars[0], and three abstract equations on the last three
 // variables, each reading the other two and x.
@@ -43,6 +64,13 @@ inline void cyclic_forest(Bddexpressionwood& wood, const std::vector<bdd>& vars)
     reads.erase(i);
     new Bddexpression(i, &wood, reads, "box", 0, 0);
   }
+}
+
+// Runs work on a thread of the system's default stack size.
+template <class Work>
+void on_default_stack(Work work) {
+  std::thread runner(work);
+  runner.join();
 }
 
 }  // namespace deep_forests

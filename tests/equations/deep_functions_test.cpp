@@ -5,7 +5,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "equations_test_support.h"
@@ -29,13 +28,6 @@ class DeepProduct : public forest_test {
   Bddexpression* e = nullptr;
 };
 
-// Runs work on a thread of the system's default stack size.
-template <class Work>
-void on_default_stack(Work work) {
-  std::thread runner(work);
-  runner.join();
-}
-
 }  // namespace
 
 TEST_F(DeepProduct, ItsDependenciesAreEveryLiteral) {
@@ -51,7 +43,7 @@ TEST_F(DeepProduct, ItsDependenciesAreEveryLiteral) {
 TEST_F(DeepProduct, PutCWritesEveryNodeOnTheDefaultStack) {
   std::string written;
   std::vector<int> used;
-  on_default_stack([&] {
+  deep_forests::on_default_stack([&] {
     m->Bdd_global_clear_marks();
     std::ostringstream os;
     e->put_c(os, "T", std::list<std::string>{});
