@@ -120,7 +120,8 @@ class cube_expansion {
     const bdd_node* node;
     int link;
   };
-  // Flags of a node per link: answer known, answer (implied_); reached.
+  // The flags of a node (in implied_: 1 answer known, 2 the answer; in
+  // reached_: 1 reached), those of its complemented edge four bits higher.
   static unsigned flag(int link, unsigned positive) { return link > 0 ? positive : positive << 4; }
 
   static state child(const state& s, int value) {
@@ -195,7 +196,9 @@ class cube_expansion {
   const state root_;
   const bdd_node* const terminal_;
   const std::vector<bdd_cube_cover::literal>* literals_ = nullptr;
-  // Both maps hold the answers and visits of one cube: expand() empties them.
+  // The answers and visits of one cube: they hold for the literals given to
+  // expand(), unchanged until it returns (f keeps the nodes alive), and go
+  // stale with the next cube, so expand() empties them first.
   std::unordered_map<const bdd_node*, unsigned> implied_;
   std::unordered_map<const bdd_node*, unsigned> reached_;
   std::map<long, std::vector<state>> levels_;  // reached, not yet walked
