@@ -405,7 +405,7 @@ class bddpp_manager {
   bdd keep_first_rec(const bdd& f, long n, bdd_node_memo& memo);
   bdd quantify(const bdd& f, const bdd& x, bool exist);
   bdd widen(const bdd& f, const bdd& off, const std::set<long>& variables, bool by_index);
-  // The literal arrays of a list of cubes (bdd_cube_cover).
+  // The literals of each cube of a list (bdd_cube_cover).
   std::vector<bdd_cube_cover::cube> cubes_of(const std::vector<bdd>& products);
   bdd implicant_below(bool positive, const bdd& x, const bdd& cofactor);
   // A literal of a cube: its variable's order index and its value, 0 or 1.

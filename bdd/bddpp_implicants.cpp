@@ -33,8 +33,25 @@ std::vector<bdd_cube_cover::cube> bddpp_manager::cubes_of(const std::vector<bdd>
   for (size_t i = 0; i < products.size(); ++i) {
     cubes[i].is_false = Bdd_is_zero_tautologic(products[i]);
     if (cubes[i].is_false) continue;
-    cubes[i].literals.assign(static_cast<size_t>(var_count), 2);
-    if (!Bdd_is_one_tautologic(products[i])) Bdd_to_literals(products[i], cubes[i].literals.data());
+    // Down the cube's single path to true: at each node the side that is not
+    // constant false, or the last literal.
+    int link = products[i].link_type();
+    const bdd_node* node = products[i].node();
+    while (node != one_node) {
+      const long index = node->var_index();
+      if (node->then_node == one_node && node->else_node == one_node) {
+        cubes[i].literals.push_back({index, link == 1 ? 1 : 0});
+        break;
+      }
+      if (node->then_node == one_node) {
+        cubes[i].literals.push_back({index, 0});
+        link *= node->else_link_type;
+        node = node->else_node;
+      } else {
+        cubes[i].literals.push_back({index, 1});
+        node = node->then_node;
+      }
+    }
   }
   return cubes;
 }

@@ -4,6 +4,8 @@
 
 #include <random>
 #include <sstream>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -264,15 +266,13 @@ class ReferenceRoad {
   bddpp_manager& m;
 };
 
-// Random functions of 1 to 12 variables as ORs of up to 14 random cubes, each cube
-// missing two of the variables on average; the complements of those of up to
-// six variables. Their prime implicants share many subfunctions, and they
-// stay few enough for the unshared tree.
-std::vector<bdd> random_functions(bddpp_manager& m, unsigned seed, int count) {
+// Random functions of 1 to 12 of the variables vars as ORs of up to 14 random
+// cubes, each cube missing two of the variables on average; the complements
+// of those of up to six variables. Their prime implicants share many
+// subfunctions, and they stay few enough for the unshared tree.
+std::vector<bdd> random_functions(bddpp_manager& m, const std::vector<bdd>& vars, unsigned seed,
+                                  int count) {
   std::mt19937 random(seed);
-  std::vector<bdd> vars;
-  for (int i = 0; i < 12; ++i)
-    vars.push_back(m.New_var_last("v" + std::to_string(i)));
   std::vector<bdd> functions;
   for (int k = 0; k < count; ++k) {
     const int n = 1 + static_cast<int>(random() % 12);
@@ -282,13 +282,37 @@ std::vector<bdd> random_functions(bddpp_manager& m, unsigned seed, int count) {
       bdd cube = m.Bdd_one();
       for (int i = 0; i < n; ++i) {
         if (random() % static_cast<unsigned>(n) < 2) continue;
-        cube = m.Bdd_and(cube, random() % 2 ? vars[i] : m.Bdd_not(vars[i]));
+        const bdd& x = vars[static_cast<size_t>(i)];
+        cube = m.Bdd_and(cube, random() % 2 ? x : m.Bdd_not(x));
       }
       f = m.Bdd_or(f, cube);
     }
     functions.push_back(n <= 6 && k % 2 ? m.Bdd_not(f) : f);
   }
   return functions;
+}
+
+// The same over the manager's first 12 variables, v0 to v11, made here.
+std::vector<bdd> random_functions(bddpp_manager& m, unsigned seed, int count) {
+  std::vector<bdd> vars;
+  for (int i = 0; i < 12; ++i)
+    vars.push_back(m.New_var_last("v" + std::to_string(i)));
+  return random_functions(m, vars, seed, count);
+}
+
+// Each cube of the list as text, the variables by name.
+std::vector<std::string> texts(bddpp_manager& m, const std::vector<bdd>& cubes) {
+  std::vector<std::string> written;
+  for (const bdd& c : cubes)
+    written.push_back(m.Print_sop_to_String(" + ", ".", "!", "", c, 0));
+  return written;
+}
+
+// Runs work on a thread of the system's default stack size.
+template <class Work>
+void on_default_stack(Work work) {
+  std::thread runner(work);
+  runner.join();
 }
 
 TEST(ImplicantsRoad, PrimeImplicantsAreTheListOfTheUnsharedTreeInItsOrder) {
@@ -317,6 +341,77 @@ TEST(ImplicantsRoad, CoversOfTypeOneAndEssentialPrimesAreThoseOfTheReference) {
     m.Bdd_essential_implicants(f, essential, others);
     EXPECT_EQ(std::make_pair(essential, others), reference.essential_implicants(f));
   }
+}
+
+// A manager of 50,000 variables, the functions' 12 variables spread among
+// them, gives the covers and the splits of a manager of 12 variables.
+TEST(ImplicantsRoad, SpareVariablesOfTheManagerChangeNoCover) {
+  bddpp_manager few;
+  ReferenceRoad reference(few);
+  const std::vector<bdd> small = random_functions(few, 43, 24);
+  bddpp_manager many;
+  std::vector<bdd> spread;
+  for (int i = 0; i < 50000; ++i) {
+    const bool used = i % 4000 == 1000 && spread.size() < 12;
+    const bdd x = many.New_var_last((used ? "v" : "u") + std::to_string(used ? i / 4000 : i));
+    if (used) spread.push_back(x);
+  }
+  const std::vector<bdd> large = random_functions(many, spread, 43, 24);
+  for (size_t k = 0; k < small.size(); ++k) {
+    std::vector<bdd> cover;
+    few.Bdd_sop(small[k], cover, 1);
+    EXPECT_EQ(cover, reference.sop_1(small[k])) << k;
+    std::vector<bdd> wide_cover;
+    many.Bdd_sop(large[k], wide_cover, 1);
+    EXPECT_EQ(texts(many, wide_cover), texts(few, cover)) << k;
+
+    std::vector<bdd> essential;
+    std::vector<bdd> others;
+    few.Bdd_essential_implicants(small[k], essential, others);
+    EXPECT_EQ(std::make_pair(essential, others), reference.essential_implicants(small[k])) << k;
+    std::vector<bdd> wide_essential;
+    std::vector<bdd> wide_others;
+    many.Bdd_essential_implicants(large[k], wide_essential, wide_others);
+    EXPECT_EQ(texts(many, wide_essential), texts(few, essential)) << k;
+    EXPECT_EQ(texts(many, wide_others), texts(few, others)) << k;
+  }
+}
+
+// Products of 40,000 literals: x0 OR (x1 AND ... AND xn) is covered by its two
+// primes, both essential, and a product by itself, on the default stack.
+TEST(ImplicantsRoad, LongProductsAreCoveredWhole) {
+  constexpr int kLiterals = 40000;
+  bddpp_manager m;
+  std::vector<bdd> vars;
+  for (int i = 0; i <= kLiterals; ++i)
+    vars.push_back(m.New_var_last("x" + std::to_string(i)));
+  // x1 AND NOT x2 AND x3 ..., built from the last literal up.
+  bdd product = m.Bdd_one();
+  for (int i = kLiterals; i >= 1; --i) {
+    const bdd& x = vars[static_cast<size_t>(i)];
+    product = m.Bdd_and(i % 2 ? x : m.Bdd_not(x), product);
+  }
+  const bdd f = m.Bdd_or(vars[0], product);
+  std::vector<bdd> cover_f;
+  std::vector<bdd> cover_product;
+  std::vector<bdd> essential_f;
+  std::vector<bdd> others_f;
+  std::vector<bdd> essential_product;
+  std::vector<bdd> others_product;
+  on_default_stack([&] {
+    m.Bdd_sop(f, cover_f, 1);
+    m.Bdd_sop(product, cover_product, 1);
+    m.Bdd_essential_implicants(f, essential_f, others_f);
+    m.Bdd_essential_implicants(product, essential_product, others_product);
+  });
+  // The type 0 cover's second product, NOT x0 AND the product, loses NOT x0.
+  EXPECT_EQ(cover_f, (std::vector<bdd>{vars[0], product}));
+  EXPECT_EQ(cover_product, std::vector<bdd>{product});
+  ASSERT_EQ(essential_f.size(), 2u);
+  EXPECT_EQ(m.Bdd_or(essential_f[0], essential_f[1]), f);
+  EXPECT_TRUE(others_f.empty());
+  EXPECT_EQ(essential_product, std::vector<bdd>{product});
+  EXPECT_TRUE(others_product.empty());
 }
 
 TEST(ImplicantsRoad, SimplifyThreeGivesTheFunctionOfTheWidenedPrimes) {
