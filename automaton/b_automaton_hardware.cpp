@@ -175,7 +175,9 @@ void b_automaton::SYSTEMC_put(std::ostream& src, std::ostream& hdr, int algo,
   for (int i = 0; i < nb_state_vars(); ++i)
     src << "    " << nom_state_var(i) << " = "
         << (valeur_initiale_state_var(i) == 1 ? "!false" : "false") << ";" << std::endl;
-  src << "  }" << std::endl << "  else if ( clk.event()){ " << std::endl;
+  // Registers and outputs advance on the rising edge only, whatever else
+  // wakes the process.
+  src << "  }" << std::endl << "  else if ( clk.posedge()){ " << std::endl;
   if (!computed.empty()) src << "    bool " << joined(computed, ", ") << ";" << std::endl;
   if (nb_equ_def() > 0) {
     src << " //internal definitions" << std::endl;
