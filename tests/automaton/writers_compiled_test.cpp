@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -577,6 +579,86 @@ TEST(AutomatonCompiled, SystemcModuleTicksLikeTheAutomaton) {
   for (int t = 0; t < 10 && std::getline(lines, line); ++t)
     outputs += line.substr(line.find(' ') + 1);
   EXPECT_EQ(outputs, "1001000101");
+}
+
+// ---------------------------------------------------------------- Names
+
+// Names of the headers, the module's macros or the languages' keywords,
+// through each writer: a refused one leaves both streams empty and is
+// named in one line; an accepted text is compiled and ticks like the
+// automaton.
+TEST(AutomatonCompiled, NamesAreRefusedOrCompiled) {
+  using writers_test::named_blif;
+  struct named {
+    std::string label;
+    std::string text;
+    std::string p;
+    // C, Arduino, C#, VHDL, SystemC: the refusal, or empty when written.
+    std::array<std::string, 5> refusal;
+  };
+  std::vector<named> cases = {
+      {"include guard",
+       named_blif("m_H", "y", "l", "s"),
+       "m",
+       {"", "", "", "",
+        "SYSTEMC_put: signal \"m_H\" meets the generated name \"m_H\" as \"m_H\" in SystemC\n"}},
+      {"await", named_blif("await", "y", "l", "s"), "m", {}},
+      {"var", named_blif("x", "var", "l", "s"), "v", {}},
+      {"class P", named_blif("x", "y", "l", "s"), "P", {}},
+      {"class GS", named_blif("x", "y", "l", "s"), "GS", {}},
+  };
+  // Registers named as macros of systemc.h or members its module macros use.
+  for (const std::string name : {"EOF", "NULL", "errno", "SC_CURRENT_USER_MODULE", "sensitive_pos"})
+    cases.push_back(
+        {name,
+         named_blif("x", "y", "l", name),
+         "m",
+         {"", "", "",
+          name == "NULL" ? "VHDL_put: signal \"NULL\" cannot be spelled \"NULL\" in VHDL\n" : "",
+          "SYSTEMC_put: signal \"" + name + "\" cannot be spelled \"" + name + "\" in SystemC\n"}});
+  std::vector<std::unique_ptr<b_automaton>> owned;
+  std::vector<systemc_module> modules;
+  for (const named& c : cases) {
+    SCOPED_TRACE(c.label);
+    owned.push_back(writers_test::load_text(c.text));
+    ASSERT_TRUE(owned.back());
+    b_automaton& a = *owned.back();
+    const auto inputs = writers_test::random_inputs(a, 40, 29);
+    const std::string expected = writers_test::expected_run(a, inputs);
+    const char* const kWriterNames[5] = {"C", "Arduino", "C#", "VHDL", "SystemC"};
+    const std::function<void(std::ostream&, std::ostream&)> writers[5] = {
+        [&](std::ostream& src, std::ostream& hdr) { a.C_put(src, hdr, 0, c.p); },
+        [&](std::ostream& os, std::ostream&) { a.INO_put_grafcet(os, 0, c.p, {}); },
+        [&](std::ostream& os, std::ostream&) { a.CSHARP_put(os, 0, c.p); },
+        [&](std::ostream& os, std::ostream&) { a.VHDL_put(os, 0, c.p); },
+        [&](std::ostream& src, std::ostream& hdr) { a.SYSTEMC_put(src, hdr, 1, c.p); }};
+    for (int w = 0; w < 5; ++w) {
+      SCOPED_TRACE(kWriterNames[w]);
+      std::ostringstream first, second;
+      mox_test::stream_capture err;
+      writers[w](first, second);
+      if (!c.refusal[w].empty()) {
+        EXPECT_EQ(err.text(), c.refusal[w]);
+        EXPECT_EQ(first.str(), "");
+        EXPECT_EQ(second.str(), "");
+        continue;
+      }
+      EXPECT_EQ(err.text(), "");
+      EXPECT_NE(first.str(), "");
+      scratch_dir dir;
+      if (w == 0 && mox_test::on_path("gcc")) {
+        EXPECT_EQ(run_c_module(a, c.p, inputs, dir, "-O0"), expected);
+      }
+      if (w == 1 && mox_test::on_path("g++")) {
+        EXPECT_EQ(run_sketch(a, c.p, inputs, dir), expected);
+      }
+      if (w == 2 && mox_test::on_path("mcs") && mox_test::on_path("mono"))
+        check_csharp_class(a, c.p);
+      if (w == 3 && mox_test::on_path("ghdl")) check_vhdl_entity(a, c.p);
+      if (w == 4) modules.push_back({&a, c.p, inputs});
+    }
+  }
+  if (systemc_installed()) check_systemc_modules(modules, random_schedule(40, 0, 31));
 }
 
 // ---------------------------------------------------------------- LaTeX
