@@ -64,8 +64,8 @@ void write_method(std::ostream& os, const char* comment, const char* head, const
      << std::endl;
 }
 
-// The identifiers of the class: its name, its fields, properties and
-// methods, and React's locals, which must not hide a field React reads.
+// The identifiers of the class: its name and its members, fields,
+// properties and methods.
 writer_spelling::identifiers class_identifiers(const b_automaton& a, const std::string& P) {
   const std::string p = P + "_";
   writer_spelling::identifiers ids(writer_spelling::kCsharp);
@@ -73,17 +73,31 @@ writer_spelling::identifiers class_identifiers(const b_automaton& a, const std::
   for (const char* method : {"Reset_Automaton", "Reset_Inputs", "Reset_Outputs", "Reset_Registers",
                              "Automaton", "React", "Next"})
     ids.add(method);
-  ids.add(p + "def_node");
   for (const std::string& x : a.inputs_list()) {
     ids.add(field(x), x);
     ids.add("P_" + x, x);
-    ids.add(p + x, x);
   }
   for (const std::string& y : a.outputs_list()) {
     ids.add(field(y), y);
     ids.add("GS_" + y, y);
-    ids.add(p + y, y);
   }
+  for (const std::list<std::string>& names : {a.state_vars_list(), a.next_state_vars_list()})
+    for (const std::string& name : names)
+      ids.add(p + name, name);
+  return ids;
+}
+
+// The identifiers React sees: its locals, which may hide a property or a
+// method, and the fields it reads and writes, which no local may hide.
+writer_spelling::identifiers react_identifiers(const b_automaton& a, const std::string& P) {
+  const std::string p = P + "_";
+  writer_spelling::identifiers ids(writer_spelling::kCsharp);
+  ids.add(p + "def_node");
+  for (const std::list<std::string>& names : {a.inputs_list(), a.outputs_list()})
+    for (const std::string& name : names) {
+      ids.add(field(name), name);
+      ids.add(p + name, name);
+    }
   for (const std::list<std::string>& names :
        {a.state_vars_list(), a.next_state_vars_list(), a.locals_list()})
     for (const std::string& name : names)
@@ -96,7 +110,9 @@ writer_spelling::identifiers class_identifiers(const b_automaton& a, const std::
 void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const {
   date_if_stale();
   const std::string p = P + "_";
-  if (!class_identifiers(*this, P).accepted("CSHARP_put", std::cerr)) return;
+  if (!class_identifiers(*this, P).accepted("CSHARP_put", std::cerr) ||
+      !react_identifiers(*this, P).accepted("CSHARP_put", std::cerr))
+    return;
   write_banner(os, "// Libraries :");
   os << " using System; " << std::endl;
   write_banner(os, "// Class :");

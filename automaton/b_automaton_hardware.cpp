@@ -117,9 +117,11 @@ void b_automaton::SYSTEMC_put(std::ostream& src, std::ostream& hdr, int algo,
   // variable's name (an output's shadows its port), so that each equation
   // reads what this clock edge computed, then writes the outputs' ports.
   const std::list<std::string> computed = computed_variables(*this);
-  writer_spelling::identifiers ids(writer_spelling::kCpp);
-  // The module's own names, and those of the library that its text uses.
-  for (const std::string& own : {P, P + "_thread", std::string("reset"), std::string("clk")})
+  writer_spelling::identifiers ids(writer_spelling::kSystemc);
+  // The module's own names, its include guard among them, and those of
+  // the library that its text uses.
+  for (const std::string& own :
+       {P, P + "_H", P + "_thread", std::string("reset"), std::string("clk")})
     ids.add(own);
   for (const char* library :
        {"sc_in", "sc_out", "sc_signal", "sensitive", "SC_MODULE", "SC_CTOR", "SC_METHOD"})
@@ -175,7 +177,9 @@ void b_automaton::SYSTEMC_put(std::ostream& src, std::ostream& hdr, int algo,
   for (int i = 0; i < nb_state_vars(); ++i)
     src << "    " << nom_state_var(i) << " = "
         << (valeur_initiale_state_var(i) == 1 ? "!false" : "false") << ";" << std::endl;
-  src << "  }" << std::endl << "  else if ( clk.event()){ " << std::endl;
+  // Registers and outputs advance on the rising edge only, whatever else
+  // wakes the process.
+  src << "  }" << std::endl << "  else if ( clk.posedge()){ " << std::endl;
   if (!computed.empty()) src << "    bool " << joined(computed, ", ") << ";" << std::endl;
   if (nb_equ_def() > 0) {
     src << " //internal definitions" << std::endl;

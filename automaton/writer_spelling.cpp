@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "automaton/systemc_header_names.h"
+
 namespace writer_spelling {
 
 namespace {
@@ -127,17 +129,21 @@ const std::set<std::string> kCKeywords = {"_Alignas",
                                           "xor_eq"};
 
 const std::set<std::string> kCsharpKeywords = {
-    "abstract", "as",         "base",    "bool",     "break",     "byte",     "case",
-    "catch",    "char",       "checked", "class",    "const",     "continue", "decimal",
-    "default",  "delegate",   "do",      "double",   "else",      "enum",     "event",
-    "explicit", "extern",     "false",   "finally",  "fixed",     "float",    "for",
-    "foreach",  "goto",       "if",      "implicit", "in",        "int",      "interface",
-    "internal", "is",         "lock",    "long",     "namespace", "new",      "null",
-    "object",   "operator",   "out",     "override", "params",    "private",  "protected",
-    "public",   "readonly",   "ref",     "return",   "sbyte",     "sealed",   "short",
-    "sizeof",   "stackalloc", "static",  "string",   "struct",    "switch",   "this",
-    "throw",    "true",       "try",     "typeof",   "uint",      "ulong",    "unchecked",
-    "unsafe",   "ushort",     "using",   "virtual",  "void",      "volatile", "while"};
+    "abstract", "as", "base", "bool", "break", "byte", "case", "catch", "char", "checked", "class",
+    "const", "continue", "decimal", "default", "delegate", "do", "double", "else", "enum", "event",
+    "explicit", "extern", "false", "finally", "fixed", "float", "for", "foreach", "goto", "if",
+    "implicit", "in", "int", "interface", "internal", "is", "lock", "long", "namespace", "new",
+    "null", "object", "operator", "out", "override", "params", "private", "protected", "public",
+    "readonly", "ref", "return", "sbyte", "sealed", "short", "sizeof", "stackalloc", "static",
+    "string", "struct", "switch", "this", "throw", "true", "try", "typeof", "uint", "ulong",
+    "unchecked", "unsafe", "ushort", "using", "virtual", "void", "volatile", "while",
+    // Contextual keywords: names where the grammar does not expect them,
+    // but some, as "await", are read as keywords where an expression is.
+    "add", "alias", "and", "args", "ascending", "async", "await", "by", "descending", "dynamic",
+    "equals", "file", "from", "get", "global", "group", "init", "into", "join", "let", "managed",
+    "nameof", "nint", "not", "notnull", "nuint", "on", "or", "orderby", "partial", "record",
+    "remove", "required", "scoped", "select", "set", "unmanaged", "var", "when", "where", "with",
+    "yield"};
 
 const std::set<std::string> kVhdlReserved = {
     "abs",          "access",     "after",      "alias",     "all",       "and",
@@ -169,6 +175,16 @@ bool c_accepts(const std::string& s) {
   return c_like(s) && kCKeywords.count(s) == 0;
 }
 
+// Not reserved to the compiler and its library (a "__" anywhere, or "_"
+// and a capital first), and not a name that systemc.h or what it includes
+// makes a macro or uses in the module's macros.
+bool systemc_accepts(const std::string& s) {
+  const bool reserved =
+      s.find("__") != std::string::npos ||
+      (s.size() > 1 && s[0] == '_' && std::isupper(static_cast<unsigned char>(s[1])) != 0);
+  return c_accepts(s) && !reserved && !systemc_header_name(s);
+}
+
 bool csharp_accepts(const std::string& s) {
   if (!s.empty() && s[0] == '@') return csharp_keyword(s.substr(1));
   return c_like(s) && !csharp_keyword(s);
@@ -188,7 +204,7 @@ std::string described(const identifier& id) {
 }  // namespace
 
 const language kC{"C", c_accepts, true};
-const language kCpp{"C++", c_accepts, true};
+const language kSystemc{"SystemC", systemc_accepts, true};
 const language kCsharp{"C#", csharp_accepts, true};
 const language kVhdl{"VHDL", vhdl_accepts, false};
 

@@ -19,12 +19,14 @@ struct language {
   bool case_sensitive;
 };
 
-extern const language kC;       // C, also the Arduino sketch (C++)
-extern const language kCpp;     // SystemC (C++)
-extern const language kCsharp;  // "@" before a keyword makes it a name
-extern const language kVhdl;    // VHDL-93, without extended identifiers
+extern const language kC;        // C, also the Arduino sketch (C++)
+extern const language kSystemc;  // C++ under systemc.h and what it includes
+extern const language kCsharp;   // "@" before a keyword makes it a name
+extern const language kVhdl;     // VHDL-93, without extended identifiers
 
-// Whether the word is a C# keyword (spelled "@" + word as a name).
+// Whether the word is a C# keyword, reserved or contextual, and so is
+// spelled "@" + word as a name. "value" is not one: "@value" in a setter
+// is still the value set.
 bool csharp_keyword(const std::string& word);
 
 // One identifier of a text: the signal of the automaton it stands for, or

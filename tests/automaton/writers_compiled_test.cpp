@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -195,30 +198,36 @@ std::string arduino_driver(const b_automaton& a, const std::string& p,
   return c.str();
 }
 
+// Writes the sketch (every other output a pulse) and its driver, compiles
+// them and runs them; returns what the program printed.
+std::string run_sketch(const b_automaton& a, const std::string& p,
+                       const std::vector<std::string>& inputs, const scratch_dir& dir) {
+  std::list<std::string> pulses;
+  for (int o = 0; o < a.nb_outputs(); o += 2)
+    pulses.push_back(a.nom_output(o));
+  std::ostringstream sketch;
+  a.INO_put_grafcet(sketch, 0, p, pulses);
+  dir.write("arduino.h", kArduinoHeader);
+  const std::string ino = dir.write(p + ".ino", sketch.str());
+  const std::string driver = dir.write("driver.cpp", arduino_driver(a, p, inputs, pulses));
+  const std::string exe = dir / "sketch";
+  if (!run({"g++", "-Wall", "-Werror", "-Wno-parentheses", "-Wno-unused-variable",
+            "-Wno-unused-but-set-variable", "-I", dir.path(), "-include", dir / "arduino.h", "-x",
+            "c++", ino, driver, "-o", exe},
+           dir / "g++.log", "g++"))
+    return "";
+  EXPECT_EQ(mox_test::run_program({exe}, dir / "run.out"), 0);
+  return file_text(dir / "run.out");
+}
+
 TEST(AutomatonCompiled, ArduinoSketchTicksLikeTheAutomaton) {
   if (!mox_test::on_path("g++")) GTEST_SKIP() << "g++ is not installed";
   for (subject& s : subjects()) {
     SCOPED_TRACE(s.label);
     scratch_dir dir;
-    const b_automaton& a = *s.automaton;
-    // Every other output is a pulse.
-    std::list<std::string> pulses;
-    for (int o = 0; o < a.nb_outputs(); o += 2)
-      pulses.push_back(a.nom_output(o));
-    std::ostringstream sketch;
-    a.INO_put_grafcet(sketch, 0, "m", pulses);
-    const auto inputs = writers_test::random_inputs(a, kTicks, 11);
-    dir.write("arduino.h", kArduinoHeader);
-    const std::string ino = dir.write("m.ino", sketch.str());
-    const std::string driver = dir.write("driver.cpp", arduino_driver(a, "m", inputs, pulses));
-    const std::string exe = dir / "sketch";
-    if (!run({"g++", "-Wall", "-Werror", "-Wno-parentheses", "-Wno-unused-variable",
-              "-Wno-unused-but-set-variable", "-I", dir.path(), "-include", dir / "arduino.h", "-x",
-              "c++", ino, driver, "-o", exe},
-             dir / "g++.log", "g++"))
-      continue;
-    EXPECT_EQ(mox_test::run_program({exe}, dir / "run.out"), 0);
-    EXPECT_EQ(file_text(dir / "run.out"), writers_test::expected_run(*s.automaton, inputs));
+    const auto inputs = writers_test::random_inputs(*s.automaton, kTicks, 11);
+    EXPECT_EQ(run_sketch(*s.automaton, "m", inputs, dir),
+              writers_test::expected_run(*s.automaton, inputs));
   }
 }
 
@@ -251,15 +260,15 @@ std::string csharp_driver(const b_automaton& a, const std::string& p,
   return c.str();
 }
 
-// Compiles the class of the automaton with its driver and runs it over
-// random inputs against the automaton's own run.
-void check_csharp_class(b_automaton& a) {
+// Compiles the class of the automaton, named p, with its driver and runs it
+// over random inputs against the automaton's own run.
+void check_csharp_class(b_automaton& a, const std::string& p = "m") {
   scratch_dir dir;
   std::ostringstream cs;
-  a.CSHARP_put(cs, 0, "m");
+  a.CSHARP_put(cs, 0, p);
   const auto inputs = writers_test::random_inputs(a, kTicks, 13);
-  const std::string source = dir.write("m.cs", cs.str());
-  const std::string driver = dir.write("driver.cs", csharp_driver(a, "m", inputs));
+  const std::string source = dir.write(p + ".cs", cs.str());
+  const std::string driver = dir.write("driver.cs", csharp_driver(a, p, inputs));
   const std::string exe = dir / "m.exe";
   if (!run({"mcs", "-nologo", "-warn:0", "-out:" + exe, source, driver}, dir / "mcs.log", "mcs"))
     return;
@@ -354,9 +363,28 @@ std::unique_ptr<b_automaton> vhdl_named(const char* name) {
   return writers_test::load_text(text);
 }
 
-// The entity of each automaton, run by the bench: every output, sampled
-// at one instant after each falling edge and while reset holds, is the
-// automaton's tick (0 during reset, then the run starts again).
+// The entity of the automaton, named p, run by the bench: every output,
+// sampled at one instant after each falling edge and while reset holds, is
+// the automaton's tick (0 during reset, then the run starts again). The
+// std_logic form is analysed only.
+void check_vhdl_entity(b_automaton& a, const std::string& p) {
+  constexpr size_t kVhdlTicks = 40, kResetTick = 25;
+  scratch_dir dir;
+  std::ostringstream entity;
+  a.VHDL_put(entity, 0, p);
+  const auto inputs = writers_test::random_inputs(a, kVhdlTicks, 17);
+  const std::vector<std::string> before(inputs.begin(), inputs.begin() + kResetTick),
+      after(inputs.begin() + kResetTick, inputs.end());
+  EXPECT_EQ(run_vhdl(entity.str(), vhdl_bench(a, p, inputs, kResetTick), dir),
+            writers_test::outputs_only(writers_test::expected_run(a, before)) +
+                std::string(static_cast<size_t>(a.nb_outputs()), '0') + "\n" +
+                writers_test::outputs_only(writers_test::expected_run(a, after)));
+  scratch_dir std_logic_dir;
+  std::ostringstream std_logic;
+  a.VHDL_put(std_logic, 1, p);
+  run_vhdl(std_logic.str(), "", std_logic_dir);
+}
+
 TEST(AutomatonCompiled, VhdlEntityTicksLikeTheAutomaton) {
   if (!mox_test::on_path("ghdl")) GTEST_SKIP() << "ghdl is not installed";
   std::vector<subject> all = subjects();
@@ -367,25 +395,9 @@ TEST(AutomatonCompiled, VhdlEntityTicksLikeTheAutomaton) {
     all.push_back({std::string(name) + " renamed", vhdl_named(name)});
   all.push_back({"toggle", toggle()});
   all.push_back({"gates", gates()});
-  constexpr size_t kVhdlTicks = 40, kResetTick = 25;
   for (subject& s : all) {
     SCOPED_TRACE(s.label);
-    const b_automaton& a = *s.automaton;
-    scratch_dir dir;
-    std::ostringstream entity;
-    a.VHDL_put(entity, 0, "m");
-    const auto inputs = writers_test::random_inputs(a, kVhdlTicks, 17);
-    const std::vector<std::string> before(inputs.begin(), inputs.begin() + kResetTick),
-        after(inputs.begin() + kResetTick, inputs.end());
-    EXPECT_EQ(run_vhdl(entity.str(), vhdl_bench(a, "m", inputs, kResetTick), dir),
-              writers_test::outputs_only(writers_test::expected_run(*s.automaton, before)) +
-                  std::string(static_cast<size_t>(a.nb_outputs()), '0') + "\n" +
-                  writers_test::outputs_only(writers_test::expected_run(*s.automaton, after)));
-    // The std_logic form is analysed only.
-    scratch_dir std_logic_dir;
-    std::ostringstream std_logic;
-    a.VHDL_put(std_logic, 1, "m");
-    run_vhdl(std_logic.str(), "", std_logic_dir);
+    check_vhdl_entity(*s.automaton, "m");
   }
 }
 
@@ -402,43 +414,84 @@ TEST(AutomatonCompiled, VhdlWithoutInputsOrOutputsIsAnalysed) {
 
 // ---------------------------------------------------------------- SystemC
 
-// One sc_main that drives every module from the same clock: reset, then per
-// tick the inputs, a rising and a falling edge; after the rising edge's
-// deltas it writes each module's registers and outputs, one run after the
-// other, into the file.
-std::string systemc_driver(const std::vector<const b_automaton*>& automata,
-                           const std::vector<std::vector<std::string>>& inputs,
-                           const std::string& out) {
+// A module of the SystemC bench: its automaton, its name and its ticks'
+// input words.
+struct systemc_module {
+  b_automaton* automaton;
+  std::string name;
+  std::vector<std::string> inputs;
+};
+
+// When each tick's inputs come, the same for every module: with the
+// falling edge that starts the tick ('0'), or at an instant 1 to 9 ns
+// later ('1'), the inputs being their complement until then. The first
+// `with_edge` ticks take theirs with the edge. Seeded.
+struct input_schedule {
+  std::string late;
+  std::vector<int> instant;
+};
+input_schedule random_schedule(size_t ticks, size_t with_edge, unsigned seed) {
+  std::mt19937 random(seed);
+  input_schedule s;
+  for (size_t t = 0; t < ticks; ++t) {
+    s.late += t >= with_edge && (random() & 1u) ? '1' : '0';
+    s.instant.push_back(1 + static_cast<int>(random() % 9));
+  }
+  return s;
+}
+
+// One sc_main that drives every module from the same clock, of period
+// 20 ns: reset, then per tick a falling edge, the inputs as the schedule
+// says, a rising edge; 1 ns after it, each module's registers and outputs
+// are written down, and the inputs turn to their complement until the next
+// falling edge. At the end the runs are written into the file, one after
+// the other.
+std::string systemc_driver(const std::vector<systemc_module>& modules,
+                           const input_schedule& schedule, const std::string& out) {
   std::ostringstream c;
-  for (size_t k = 0; k < automata.size(); ++k)
-    c << "#include \"m" << k << ".cpp\"\n";
+  for (const systemc_module& m : modules)
+    c << "#include \"" << m.name << ".cpp\"\n";
   c << "#include <fstream>\n#include <string>\nint sc_main(int, char*[]) {\n"
     << "  sc_signal<bool> clk, reset;\n";
-  for (size_t k = 0; k < automata.size(); ++k) {
-    const b_automaton& a = *automata[k];
+  for (size_t k = 0; k < modules.size(); ++k) {
+    const b_automaton& a = *modules[k].automaton;
     const std::string d = "d" + std::to_string(k);
-    c << "  m" << k << " " << d << "(\"" << d << "\");\n  " << d << ".clk(clk);\n  " << d
-      << ".reset(reset);\n";
+    c << "  " << modules[k].name << " " << d << "(\"" << d << "\");\n  " << d << ".clk(clk);\n  "
+      << d << ".reset(reset);\n";
     for (int i = 0; i < a.nb_inputs(); ++i)
       c << "  sc_signal<bool> " << d << "x" << i << ";\n  " << d << "." << a.nom_input(i) << "("
         << d << "x" << i << ");\n";
     for (int o = 0; o < a.nb_outputs(); ++o)
       c << "  sc_signal<bool> " << d << "y" << o << ";\n  " << d << "." << a.nom_output(o) << "("
         << d << "y" << o << ");\n";
-    c << "  const char* " << d << "w = \"" << writers_test::joined_inputs(inputs[k]) << "\";\n"
+    c << "  const char* " << d << "w = \"" << writers_test::joined_inputs(modules[k].inputs)
+      << "\";\n"
       << "  std::string " << d << "r;\n";
   }
+  c << "  const char* late = \"" << schedule.late << "\";\n  const int instant[] = {";
+  for (int at : schedule.instant)
+    c << at << ", ";
+  c << "};\n";
+  // The inputs of tick t, complemented when flip holds.
+  const auto set_inputs = [&](const std::string& flip) {
+    for (size_t k = 0; k < modules.size(); ++k) {
+      const std::string d = "d" + std::to_string(k);
+      const int ni = modules[k].automaton->nb_inputs();
+      for (int i = 0; i < ni; ++i)
+        c << "    " << d << "x" << i << " = (" << d << "w[t * " << ni << " + " << i
+          << "] == '1') != (" << flip << ");\n";
+    }
+  };
   c << "  reset = true;\n  sc_start(1, SC_NS);\n  reset = false;\n  sc_start(1, SC_NS);\n";
-  c << "  for (int t = 0; t < " << inputs[0].size() << "; ++t) {\n";
-  for (size_t k = 0; k < automata.size(); ++k) {
-    const std::string d = "d" + std::to_string(k);
-    for (int i = 0; i < automata[k]->nb_inputs(); ++i)
-      c << "    " << d << "x" << i << " = " << d << "w[t * " << automata[k]->nb_inputs() << " + "
-        << i << "] == '1';\n";
-  }
-  c << "    sc_start(1, SC_NS);\n    clk = true;\n    sc_start(1, SC_NS);\n";
-  for (size_t k = 0; k < automata.size(); ++k) {
-    const b_automaton& a = *automata[k];
+  c << "  for (int t = 0; t < " << schedule.late.size() << "; ++t) {\n";
+  c << "    clk = false;\n";
+  set_inputs("late[t] == '1'");
+  c << "    if (late[t] == '1') {\n      sc_start(instant[t], SC_NS);\n";
+  set_inputs("false");
+  c << "      sc_start(10 - instant[t], SC_NS);\n    } else {\n      sc_start(10, SC_NS);\n    }\n";
+  c << "    clk = true;\n    sc_start(1, SC_NS);\n";
+  for (size_t k = 0; k < modules.size(); ++k) {
+    const b_automaton& a = *modules[k].automaton;
     const std::string d = "d" + std::to_string(k);
     for (int i = 0; i < a.nb_state_vars(); ++i)
       c << "    " << d << "r += " << d << "." << a.nom_state_var(i) << ".read() ? '1' : '0';\n";
@@ -447,20 +500,55 @@ std::string systemc_driver(const std::vector<const b_automaton*>& automata,
       c << "    " << d << "r += " << d << "y" << o << ".read() ? '1' : '0';\n";
     c << "    " << d << "r += '\\n';\n";
   }
-  c << "    clk = false;\n    sc_start(1, SC_NS);\n  }\n";
+  set_inputs("true");
+  c << "    sc_start(9, SC_NS);\n  }\n";
   c << "  std::ofstream out(\"" << out << "\");\n";
-  for (size_t k = 0; k < automata.size(); ++k)
+  for (size_t k = 0; k < modules.size(); ++k)
     c << "  out << \"module " << k << "\\n\" << d" << k << "r;\n";
   c << "  return 0;\n}\n";
   return c.str();
 }
 
+// Writes the modules, compiles them together with their bench and runs it;
+// expects each module's registers and outputs after every rising edge to
+// be the automaton's tick, and returns what the bench wrote.
+std::string check_systemc_modules(const std::vector<systemc_module>& modules,
+                                  const input_schedule& schedule) {
+  scratch_dir dir;
+  std::string expected;
+  for (size_t k = 0; k < modules.size(); ++k) {
+    const systemc_module& m = modules[k];
+    std::ostringstream source, header;
+    m.automaton->SYSTEMC_put(source, header, 1, m.name);
+    dir.write(m.name + ".h", header.str());
+    dir.write(m.name + ".cpp", source.str());
+    expected +=
+        "module " + std::to_string(k) + "\n" + writers_test::expected_run(*m.automaton, m.inputs);
+  }
+  const std::string driver =
+      dir.write("main.cpp", systemc_driver(modules, schedule, dir / "run.out"));
+  const std::string exe = dir / "modules";
+  if (!run({"g++", "-O0", "-Wall", "-Werror", "-Wno-parentheses", "-Wno-deprecated-declarations",
+            "-Wno-unused-but-set-variable", "-I", dir.path(), driver, "-lsystemc", "-o", exe},
+           dir / "g++.log", "g++ with SystemC") ||
+      !run({exe}, dir / "run.log", "the SystemC modules"))
+    return "";
+  const std::string text = file_text(dir / "run.out");
+  EXPECT_EQ(text, expected);
+  return text;
+}
+
+bool systemc_installed() {
+  return mox_test::on_path("g++") && std::filesystem::exists("/usr/include/systemc.h");
+}
+
 // The modules of a one-latch automaton, one without registers, the door, a
-// random automaton whose outputs feed gates and latches, and s27, s298 and
-// s1196, compiled together once and run clock by clock.
+// random automaton whose outputs feed gates and latches, s27, s298 and
+// s1196, and a latch that starts at 1 and takes its input without itself,
+// compiled together once and run clock by clock, the inputs changing with
+// the falling edges and between the edges.
 TEST(AutomatonCompiled, SystemcModuleTicksLikeTheAutomaton) {
-  if (!mox_test::on_path("g++") || !std::filesystem::exists("/usr/include/systemc.h"))
-    GTEST_SKIP() << "g++ or libsystemc-dev is not installed";
+  if (!systemc_installed()) GTEST_SKIP() << "g++ or libsystemc-dev is not installed";
   std::vector<std::unique_ptr<b_automaton>> owned;
   owned.push_back(toggle());
   owned.push_back(gates());
@@ -468,32 +556,109 @@ TEST(AutomatonCompiled, SystemcModuleTicksLikeTheAutomaton) {
   owned.push_back(writers_test::load_text(writers_test::random_blif(6, 4, 4, 14, 1)));
   for (const char* name : {"s27.blif", "s298.blif", "s1196.blif"})
     owned.push_back(writers_test::load_file(blif_test::data_path(name)));
-  scratch_dir dir;
-  std::vector<const b_automaton*> automata;
-  std::vector<std::vector<std::string>> inputs;
-  std::string expected;
+  owned.push_back(
+      writers_test::load_text(".model flip\n.inputs a\n.outputs y\n.latch n s 1\n"
+                              ".names a s n\n10 1\n.names s y\n1 1\n.end\n"));
+  std::vector<systemc_module> modules;
   for (size_t k = 0; k < owned.size(); ++k) {
     ASSERT_TRUE(owned[k]);
-    const b_automaton& a = *owned[k];
-    const std::string p = "m" + std::to_string(k);
-    std::ostringstream source, header;
-    a.SYSTEMC_put(source, header, 1, p);
-    dir.write(p + ".h", header.str());
-    dir.write(p + ".cpp", source.str());
-    automata.push_back(&a);
-    inputs.push_back(writers_test::random_inputs(a, kTicks, 19 + static_cast<unsigned>(k)));
-    expected +=
-        "module " + std::to_string(k) + "\n" + writers_test::expected_run(*owned[k], inputs.back());
+    modules.push_back(
+        {owned[k].get(), "m" + std::to_string(k),
+         writers_test::random_inputs(*owned[k], kTicks, 19 + static_cast<unsigned>(k))});
   }
-  const std::string driver =
-      dir.write("main.cpp", systemc_driver(automata, inputs, dir / "run.out"));
-  const std::string exe = dir / "modules";
-  ASSERT_TRUE(
-      run({"g++", "-O0", "-Wall", "-Werror", "-Wno-parentheses", "-Wno-deprecated-declarations",
-           "-Wno-unused-but-set-variable", "-I", dir.path(), driver, "-lsystemc", "-o", exe},
-          dir / "g++.log", "g++ with SystemC"));
-  ASSERT_TRUE(run({exe}, dir / "run.log", "the SystemC modules"));
-  EXPECT_EQ(file_text(dir / "run.out"), expected);
+  // The last one's first ten ticks take 1011001110, with the falling edges.
+  std::vector<std::string>& flip = modules.back().inputs;
+  for (size_t t = 0; t < 10; ++t)
+    flip[t] = std::string(1, "1011001110"[t]);
+  const std::string run = check_systemc_modules(modules, random_schedule(kTicks, 10, 23));
+  // Its output after each of these rising edges.
+  std::string outputs;
+  std::istringstream lines(run.substr(run.find("module " + std::to_string(owned.size() - 1))));
+  std::string line;
+  std::getline(lines, line);
+  for (int t = 0; t < 10 && std::getline(lines, line); ++t)
+    outputs += line.substr(line.find(' ') + 1);
+  EXPECT_EQ(outputs, "1001000101");
+}
+
+// ---------------------------------------------------------------- Names
+
+// Names of the headers, the module's macros or the languages' keywords,
+// through each writer: a refused one leaves both streams empty and is
+// named in one line; an accepted text is compiled and ticks like the
+// automaton.
+TEST(AutomatonCompiled, NamesAreRefusedOrCompiled) {
+  using writers_test::named_blif;
+  struct named {
+    std::string label;
+    std::string text;
+    std::string p;
+    // C, Arduino, C#, VHDL, SystemC: the refusal, or empty when written.
+    std::array<std::string, 5> refusal;
+  };
+  std::vector<named> cases = {
+      {"include guard",
+       named_blif("m_H", "y", "l", "s"),
+       "m",
+       {"", "", "", "",
+        "SYSTEMC_put: signal \"m_H\" meets the generated name \"m_H\" as \"m_H\" in SystemC\n"}},
+      {"await", named_blif("await", "y", "l", "s"), "m", {}},
+      {"var", named_blif("x", "var", "l", "s"), "v", {}},
+      {"class P", named_blif("x", "y", "l", "s"), "P", {}},
+      {"class GS", named_blif("x", "y", "l", "s"), "GS", {}},
+  };
+  // Registers named as macros of systemc.h or members its module macros use.
+  for (const std::string name : {"EOF", "NULL", "errno", "SC_CURRENT_USER_MODULE", "sensitive_pos"})
+    cases.push_back(
+        {name,
+         named_blif("x", "y", "l", name),
+         "m",
+         {"", "", "",
+          name == "NULL" ? "VHDL_put: signal \"NULL\" cannot be spelled \"NULL\" in VHDL\n" : "",
+          "SYSTEMC_put: signal \"" + name + "\" cannot be spelled \"" + name + "\" in SystemC\n"}});
+  std::vector<std::unique_ptr<b_automaton>> owned;
+  std::vector<systemc_module> modules;
+  for (const named& c : cases) {
+    SCOPED_TRACE(c.label);
+    owned.push_back(writers_test::load_text(c.text));
+    ASSERT_TRUE(owned.back());
+    b_automaton& a = *owned.back();
+    const auto inputs = writers_test::random_inputs(a, 40, 29);
+    const std::string expected = writers_test::expected_run(a, inputs);
+    const char* const kWriterNames[5] = {"C", "Arduino", "C#", "VHDL", "SystemC"};
+    const std::function<void(std::ostream&, std::ostream&)> writers[5] = {
+        [&](std::ostream& src, std::ostream& hdr) { a.C_put(src, hdr, 0, c.p); },
+        [&](std::ostream& os, std::ostream&) { a.INO_put_grafcet(os, 0, c.p, {}); },
+        [&](std::ostream& os, std::ostream&) { a.CSHARP_put(os, 0, c.p); },
+        [&](std::ostream& os, std::ostream&) { a.VHDL_put(os, 0, c.p); },
+        [&](std::ostream& src, std::ostream& hdr) { a.SYSTEMC_put(src, hdr, 1, c.p); }};
+    for (int w = 0; w < 5; ++w) {
+      SCOPED_TRACE(kWriterNames[w]);
+      std::ostringstream first, second;
+      mox_test::stream_capture err;
+      writers[w](first, second);
+      if (!c.refusal[w].empty()) {
+        EXPECT_EQ(err.text(), c.refusal[w]);
+        EXPECT_EQ(first.str(), "");
+        EXPECT_EQ(second.str(), "");
+        continue;
+      }
+      EXPECT_EQ(err.text(), "");
+      EXPECT_NE(first.str(), "");
+      scratch_dir dir;
+      if (w == 0 && mox_test::on_path("gcc")) {
+        EXPECT_EQ(run_c_module(a, c.p, inputs, dir, "-O0"), expected);
+      }
+      if (w == 1 && mox_test::on_path("g++")) {
+        EXPECT_EQ(run_sketch(a, c.p, inputs, dir), expected);
+      }
+      if (w == 2 && mox_test::on_path("mcs") && mox_test::on_path("mono"))
+        check_csharp_class(a, c.p);
+      if (w == 3 && mox_test::on_path("ghdl")) check_vhdl_entity(a, c.p);
+      if (w == 4) modules.push_back({&a, c.p, inputs});
+    }
+  }
+  if (systemc_installed()) check_systemc_modules(modules, random_schedule(40, 0, 31));
 }
 
 // ---------------------------------------------------------------- LaTeX

@@ -31,71 +31,69 @@ const writer kSystemc = [](const b_automaton& a, std::ostream& src, std::ostream
   a.SYSTEMC_put(src, hdr, 1, "m");
 };
 
-// An automaton with input x, output y, local l and latch s (next state n),
-// one of whose names is replaced.
-std::string blif(const std::string& x, const std::string& y, const std::string& l,
-                 const std::string& s) {
-  return ".model t\n.inputs " + x + "\n.outputs " + y + "\n.latch n " + s + " 0\n.names " + x +
-         " " + s + " " + l + "\n11 1\n.names " + l + " " + y + "\n1 1\n.names " + l + " n\n0 1\n" +
-         ".end\n";
-}
+using writers_test::named_blif;
 
 struct refusal {
   const char* label;
-  std::string blif;
+  std::string text;
   writer write;
   const char* message;
 };
 
 TEST(AutomatonWriterSpelling, RefusedNamesAreNamed) {
   const refusal cases[] = {
-      {"at sign, C", blif("a@b", "y", "l", "s"), kC,
+      {"at sign, C", named_blif("a@b", "y", "l", "s"), kC,
        "C_put: signal \"a@b\" cannot be spelled \"m_a@b\" in C\n"},
-      {"at sign, Arduino", blif("x", "y", "l@", "s"), kArduino,
+      {"at sign, Arduino", named_blif("x", "y", "l@", "s"), kArduino,
        "INO_put_grafcet: signal \"l@\" cannot be spelled \"m_l@\" in C\n"},
-      {"at sign, C#", blif("x", "@y", "l", "s"), kCsharp,
+      {"at sign, C#", named_blif("x", "@y", "l", "s"), kCsharp,
        "CSHARP_put: signal \"@y\" cannot be spelled \"@y\" in C#\n"},
-      {"at sign, VHDL", blif("x", "y", "l", "s@1"), kVhdl,
+      {"at sign, VHDL", named_blif("x", "y", "l", "s@1"), kVhdl,
        "VHDL_put: signal \"s@1\" cannot be spelled \"s@1\" in VHDL\n"},
-      {"at sign, SystemC", blif("x@", "y", "l", "s"), kSystemc,
-       "SYSTEMC_put: signal \"x@\" cannot be spelled \"x@\" in C++\n"},
-      {"generated array, C", blif("x", "y", "def_node", "s"), kC,
+      {"at sign, SystemC", named_blif("x@", "y", "l", "s"), kSystemc,
+       "SYSTEMC_put: signal \"x@\" cannot be spelled \"x@\" in SystemC\n"},
+      {"generated array, C", named_blif("x", "y", "def_node", "s"), kC,
        "C_put: the generated name \"m_def_node\" meets signal \"def_node\" as \"m_def_node\" in "
        "C\n"},
-      {"generated function, C", blif("automaton", "y", "l", "s"), kC,
+      {"generated function, C", named_blif("automaton", "y", "l", "s"), kC,
        "C_put: the generated name \"m_automaton\" meets signal \"automaton\" as \"m_automaton\" "
        "in C\n"},
-      {"sketch function, Arduino", blif("loop", "y", "l", "s"), kArduino,
+      {"sketch function, Arduino", named_blif("loop", "y", "l", "s"), kArduino,
        "INO_put_grafcet: signal \"loop\" meets the generated name \"loop\" as \"loop\" in C\n"},
-      {"keyword input, Arduino", blif("int", "y", "l", "s"), kArduino,
+      {"keyword input, Arduino", named_blif("int", "y", "l", "s"), kArduino,
        "INO_put_grafcet: signal \"int\" cannot be spelled \"int\" in C\n"},
-      {"method, C#", blif("React", "y", "l", "s"), kCsharp,
+      {"method, C#", named_blif("React", "y", "l", "s"), kCsharp,
        "CSHARP_put: signal \"React\" meets the generated name \"React\" as \"React\" in C#\n"},
-      {"property, C#", blif("x", "P_x", "l", "s"), kCsharp,
+      {"property, C#", named_blif("x", "P_x", "l", "s"), kCsharp,
        "CSHARP_put: signal \"P_x\" meets signal \"x\" as \"P_x\" in C#\n"},
-      {"class name, C#", blif("m", "y", "l", "s"), kCsharp,
+      {"class name, C#", named_blif("m", "y", "l", "s"), kCsharp,
        "CSHARP_put: signal \"m\" meets the generated name \"m\" as \"m\" in C#\n"},
-      {"trailing underscore, VHDL", blif("x_", "y", "l", "s"), kVhdl,
+      {"trailing underscore, VHDL", named_blif("x_", "y", "l", "s"), kVhdl,
        "VHDL_put: signal \"x_\" cannot be spelled \"x_\" in VHDL\n"},
-      {"double underscore, VHDL", blif("x", "y", "l__1", "s"), kVhdl,
+      {"double underscore, VHDL", named_blif("x", "y", "l__1", "s"), kVhdl,
        "VHDL_put: signal \"l__1\" cannot be spelled \"l__1\" in VHDL\n"},
-      {"reserved word, VHDL", blif("x", "Signal", "l", "s"), kVhdl,
+      {"reserved word, VHDL", named_blif("x", "Signal", "l", "s"), kVhdl,
        "VHDL_put: signal \"Signal\" cannot be spelled \"Signal\" in VHDL\n"},
-      {"case, VHDL", blif("x", "y", "l", "Y"), kVhdl,
+      {"case, VHDL", named_blif("x", "y", "l", "Y"), kVhdl,
        "VHDL_put: signal \"Y\" meets signal \"y\" as \"Y\" in VHDL\n"},
-      {"clock port, VHDL", blif("CLK", "y", "l", "s"), kVhdl,
+      {"clock port, VHDL", named_blif("CLK", "y", "l", "s"), kVhdl,
        "VHDL_put: signal \"CLK\" meets the generated name \"clk\" as \"CLK\" in VHDL\n"},
-      {"keyword, SystemC", blif("x", "y", "l", "double"), kSystemc,
-       "SYSTEMC_put: signal \"double\" cannot be spelled \"double\" in C++\n"},
-      {"library name, SystemC", blif("x", "y", "sensitive", "s"), kSystemc,
+      {"keyword, SystemC", named_blif("x", "y", "l", "double"), kSystemc,
+       "SYSTEMC_put: signal \"double\" cannot be spelled \"double\" in SystemC\n"},
+      {"library name, SystemC", named_blif("x", "y", "sensitive", "s"), kSystemc,
        "SYSTEMC_put: signal \"sensitive\" meets the generated name \"sensitive\" as "
-       "\"sensitive\" in C++\n"},
-      {"reset port, SystemC", blif("x", "reset", "l", "s"), kSystemc,
-       "SYSTEMC_put: signal \"reset\" meets the generated name \"reset\" as \"reset\" in C++\n"},
+       "\"sensitive\" in SystemC\n"},
+      {"reserved name, SystemC", named_blif("x", "y", "_Tmp", "s"), kSystemc,
+       "SYSTEMC_put: signal \"_Tmp\" cannot be spelled \"_Tmp\" in SystemC\n"},
+      {"predefined macro, SystemC", named_blif("linux", "y", "l", "s"), kSystemc,
+       "SYSTEMC_put: signal \"linux\" cannot be spelled \"linux\" in SystemC\n"},
+      {"reset port, SystemC", named_blif("x", "reset", "l", "s"), kSystemc,
+       "SYSTEMC_put: signal \"reset\" meets the generated name \"reset\" as \"reset\" in "
+       "SystemC\n"},
   };
   for (const refusal& c : cases) {
     SCOPED_TRACE(c.label);
-    const auto a = writers_test::load_text(c.blif);
+    const auto a = writers_test::load_text(c.text);
     ASSERT_TRUE(a);
     std::ostringstream first, second;
     mox_test::stream_capture err;
@@ -109,7 +107,7 @@ TEST(AutomatonWriterSpelling, RefusedNamesAreNamed) {
 // The same automaton with names every target spells is written whole and
 // without a word on the error stream.
 TEST(AutomatonWriterSpelling, SpelledNamesAreWritten) {
-  const auto a = writers_test::load_text(blif("x", "y", "l", "s"));
+  const auto a = writers_test::load_text(named_blif("x", "y", "l", "s"));
   ASSERT_TRUE(a);
   for (const writer& write : {kC, kArduino, kCsharp, kVhdl, kSystemc}) {
     std::ostringstream first, second;

@@ -27,6 +27,13 @@ std::unique_ptr<b_automaton> door() {
       ".end\n");
 }
 
+std::string named_blif(const std::string& x, const std::string& y, const std::string& l,
+                       const std::string& s) {
+  return ".model t\n.inputs " + x + "\n.outputs " + y + "\n.latch n " + s + " 0\n.names " + x +
+         " " + s + " " + l + "\n11 1\n.names " + l + " " + y + "\n1 1\n.names " + l + " n\n0 1\n" +
+         ".end\n";
+}
+
 std::string random_blif(int latches, int inputs, int outputs, int gates, unsigned seed) {
   std::mt19937 random(seed);
   std::vector<std::string> readable;

@@ -17,6 +17,12 @@ namespace writers_test {
 // (a copy of busy) and lamp_on (read by idle's next state), a local t.
 std::unique_ptr<b_automaton> door();
 
+// A BLIF text of an automaton with input x, output y (a copy of local l),
+// local l (x and s) and latch s starting at 0 (next state n, not l), for
+// names to be tried in each place.
+std::string named_blif(const std::string& x, const std::string& y, const std::string& l,
+                       const std::string& s);
+
 // A BLIF text of a random automaton: latches s0…, inputs i0…, outputs o0…,
 // gates g0… reading the inputs, the latches and earlier gates; some outputs
 // are read by later gates. Seeded.

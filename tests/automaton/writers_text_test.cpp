@@ -615,7 +615,7 @@ void door::door_thread()
     busy = false;
     idle = !false;
   }
-  else if ( clk.event()){ 
+  else if ( clk.posedge()){ 
     bool n_busy, n_idle, lamp_on, ring, t;
  //internal definitions
     lamp_on = idle && go;
@@ -1088,7 +1088,7 @@ void k::k_thread()
     z = false;
 
   }
-  else if ( clk.event()){ 
+  else if ( clk.posedge()){ 
     bool z;
  //internal definitions
     z = 1;
