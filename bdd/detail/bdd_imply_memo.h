@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "bdd/detail/bdd_memo_table.h"
 
@@ -16,8 +17,29 @@ class bdd_node;
 
 class bdd_imply_memo {
  public:
+  // Two operands: whether (a, x) implies (b, y).
+  struct operands {
+    int a;
+    const bdd_node* x;
+    int b;
+    const bdd_node* y;
+  };
+  // A pair whose answer waits on those of its cofactors: the then pair's is
+  // asked first, the else pair's only when it is yes.
+  struct question {
+    operands pair;
+    operands else_pair;
+    bool else_asked;
+  };
+
   // Forgets every answer: a new top-level test begins.
-  void clear() { table_.clear(); }
+  void clear() {
+    table_.clear();
+    questions_.clear();
+  }
+  // The questions open in the current test, kept here so that their room is
+  // reused from one test to the next.
+  std::vector<question>& questions() { return questions_; }
   // Whether (a, x) implies (b, y) is known; answer receives it.
   bool find(int a, const bdd_node* x, int b, const bdd_node* y, bool& answer) const {
     const slot* found = table_.find(make_key(a, x, b, y));
@@ -56,6 +78,7 @@ class bdd_imply_memo {
   }
 
   bdd_memo_table<slot> table_;
+  std::vector<question> questions_;
 };
 
 #endif
