@@ -106,9 +106,11 @@ int bddpp_manager::Bdd_eval_for_literal(const bdd& f, const int* values) const {
   return eval_node(f.link_type(), f.node(), values);
 }
 
+// From the last order index up: each literal goes above the product built so
+// far, a single node, so a long product costs one node per literal.
 bdd bddpp_manager::Literals_to_bdd(const int* literals) {
   bdd product = Bdd_one();
-  for (int32_t i = 0; i < var_count; ++i) {
+  for (int32_t i = var_count - 1; i >= 0; --i) {
     if (literals[i] == 0) {
       product = Bdd_and(product, Bdd_not(Bdd_var_by_index(i)));
     } else if (literals[i] == 1) {

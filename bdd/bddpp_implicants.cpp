@@ -109,6 +109,10 @@ int bddpp_manager::Bdd_sop_2(const bdd& f, std::vector<bdd>& products) {
   return static_cast<int>(products.size());
 }
 
+// Down the function, one literal a level, until a case that needs no deeper
+// implicant; then each literal chosen, from the deepest up, is ANDed with the
+// implicant of what lies below it. A loop rather than a call a level: a
+// function of many variables would exhaust the call stack.
 bdd bddpp_manager::Bdd_one_implicant(const bdd& f) {
   if (f.manager_ref() != this || !f.node() || f.node()->manager != this) {
     std::cerr << "ERROR in bddpp_manager::Bdd_one_implicant():" << std::endl;
@@ -116,25 +120,34 @@ bdd bddpp_manager::Bdd_one_implicant(const bdd& f) {
               << std::endl;
     std::exit(1);
   }
-  if (Bdd_is_tautology(f)) return f;
-  const bdd x = Bdd_if(f);
-  if (Bdd_is_var(f)) return x;
-  if (Bdd_is_negvar(f)) return Bdd_not(x);
-  const bdd t = Bdd_then(f);
-  const bdd e = Bdd_else(f);
-  if (Bdd_is_one_tautologic(t)) return x;
-  if (Bdd_is_zero_tautologic(t)) return implicant_below(false, x, e);
-  if (Bdd_is_one_tautologic(e)) return Bdd_not(x);
-  if (Bdd_is_zero_tautologic(e)) return implicant_below(true, x, t);
-  if (e.node()->support().size() < t.node()->support().size()) return implicant_below(false, x, e);
-  return implicant_below(true, x, t);
-}
-
-// The literal of x (negated unless positive) AND one implicant of the
-// cofactor, which is computed first.
-bdd bddpp_manager::implicant_below(bool positive, const bdd& x, const bdd& cofactor) {
-  const bdd implicant = Bdd_one_implicant(cofactor);
-  return Bdd_and(positive ? x : Bdd_not(x), implicant);
+  std::vector<bdd> chosen;
+  bdd g = f;
+  bdd implicant;
+  for (;;) {
+    if (Bdd_is_tautology(g)) {
+      implicant = g;
+      break;
+    }
+    const bdd x = Bdd_if(g);
+    const bdd t = Bdd_then(g);
+    const bdd e = Bdd_else(g);
+    if (Bdd_is_var(g) || Bdd_is_one_tautologic(t)) {
+      implicant = x;
+      break;
+    }
+    if (Bdd_is_negvar(g) || (!Bdd_is_zero_tautologic(t) && Bdd_is_one_tautologic(e))) {
+      implicant = Bdd_not(x);
+      break;
+    }
+    const bool positive =
+        !Bdd_is_zero_tautologic(t) &&
+        (Bdd_is_zero_tautologic(e) || e.node()->support().size() >= t.node()->support().size());
+    chosen.push_back(positive ? x : Bdd_not(x));
+    g = positive ? t : e;
+  }
+  for (auto literal = chosen.rbegin(); literal != chosen.rend(); ++literal)
+    implicant = Bdd_and(*literal, implicant);
+  return implicant;
 }
 
 namespace {
@@ -145,36 +158,113 @@ namespace {
 // each prime of t that does not imply e, and NOT x AND each prime of e that
 // does not imply t. The cost follows the BDD and the number of primes, not
 // the number of implicants. In no particular order: for the OR of the primes.
+// The functions whose primes wait on those of their cofactors are kept on a
+// stack of their own rather than the call stack, which a function of many
+// variables would exhaust.
 class prime_table {
  public:
   explicit prime_table(bddpp_manager& manager) : m(manager) {}
 
   const std::vector<bdd>& of(const bdd& f) {
     if (const std::vector<bdd>* known = primes.find(f)) return *known;
-    std::vector<bdd> result;
-    if (m.Bdd_is_one_tautologic(f)) {
-      result.push_back(f);
-    } else if (!m.Bdd_is_zero_tautologic(f)) {
-      const bdd x = m.Bdd_if(f);
-      const bdd t = m.Bdd_then(f);
-      const bdd e = m.Bdd_else(f);
-      result = of(m.Bdd_and(t, e));
-      for (const bdd& p : of(t)) {
-        if (!m.Bdd_imply(p, e)) result.push_back(m.Bdd_and(x, p));
-      }
-      for (const bdd& p : of(e)) {
-        if (!m.Bdd_imply(p, t)) result.push_back(m.Bdd_and(m.Bdd_not(x), p));
+    pending.push_back(frame{f, bdd(), bdd(), bdd(), bdd(), 0});
+    while (!pending.empty()) {
+      frame& top = pending.back();
+      switch (top.stage) {
+        case 0:
+          if (m.Bdd_is_tautology(top.f)) {
+            std::vector<bdd> constant;
+            if (m.Bdd_is_one_tautologic(top.f)) constant.push_back(top.f);
+            finish(std::move(constant));
+            continue;
+          }
+          top.x = m.Bdd_if(top.f);
+          top.t = m.Bdd_then(top.f);
+          top.e = m.Bdd_else(top.f);
+          top.both = m.Bdd_and(top.t, top.e);
+          top.stage = 1;
+          continue;
+        case 1:
+          if (known(top.both)) top.stage = 2;
+          continue;
+        case 2:
+          if (known(top.t)) top.stage = 3;
+          continue;
+        case 3:
+          if (known(top.e)) top.stage = 4;
+          continue;
+        default:
+          finish(combined(top));
       }
     }
-    return primes.insert(f, std::move(result));
+    return *primes.find(f);
   }
 
  private:
+  struct frame {
+    bdd f;
+    bdd x;
+    bdd t;
+    bdd e;
+    bdd both;
+    int stage;
+  };
+
+  // Whether the primes of g are made; if not, g goes on the stack (and g may
+  // no longer be read).
+  bool known(const bdd& g) {
+    if (primes.find(g)) return true;
+    frame next{g, bdd(), bdd(), bdd(), bdd(), 0};
+    pending.push_back(std::move(next));
+    return false;
+  }
+
+  std::vector<bdd> combined(const frame& top) {
+    std::vector<bdd> result = *primes.find(top.both);
+    for (const bdd& p : *primes.find(top.t)) {
+      if (!m.Bdd_imply(p, top.e)) result.push_back(m.Bdd_and(top.x, p));
+    }
+    for (const bdd& p : *primes.find(top.e)) {
+      if (!m.Bdd_imply(p, top.t)) result.push_back(m.Bdd_and(m.Bdd_not(top.x), p));
+    }
+    return result;
+  }
+
+  void finish(std::vector<bdd> result) {
+    primes.insert(pending.back().f, std::move(result));
+    pending.pop_back();
+  }
+
   bddpp_manager& m;
   bdd_function_map<std::vector<bdd>> primes;
+  std::vector<frame> pending;
 };
 
 }  // namespace
+
+// Widens the cube p against off: each variable of p, in ascending id, is
+// dropped when the cube without it still excludes off. The cube is held as a
+// literal array, and off restricted by it is constant false exactly when the
+// three-valued evaluation of off on it gives 0; so a long cube costs a walk
+// of off per literal, and no BDD of its own until the end.
+bdd bddpp_manager::widen_cube(const bdd& p, const bdd& off) {
+  if (Bdd_is_tautology(p)) return p;
+  std::vector<int> literals(static_cast<size_t>(var_count));
+  Bdd_to_literals(p, literals.data());
+  std::vector<std::pair<long, int32_t>> by_id;  // (id, order index)
+  for (int32_t i = 0; i < var_count; ++i) {
+    if (literals[static_cast<size_t>(i)] != 2)
+      by_id.emplace_back(Bdd_if_id(Bdd_var_by_index(i)), i);
+  }
+  std::sort(by_id.begin(), by_id.end());
+  for (const auto& variable : by_id) {
+    int& literal = literals[static_cast<size_t>(variable.second)];
+    const int kept = literal;
+    literal = 2;
+    if (Bdd_eval_for_literal(off, literals.data()) != 0) literal = kept;
+  }
+  return Literals_to_bdd(literals.data());
+}
 
 bdd bddpp_manager::Bdd_simplify3(const bdd& f, const bdd& off, int) {
   if (refuse_foreign("Bdd_simplify3", f, off)) return Bdd_zero();
@@ -183,6 +273,6 @@ bdd bddpp_manager::Bdd_simplify3(const bdd& f, const bdd& off, int) {
   prime_table table(*this);
   bdd result = Bdd_zero();
   for (const bdd& p : table.of(f))
-    result = Bdd_or(result, widen(p, off, set_of_id_depend_on(p), false));
+    result = Bdd_or(result, widen_cube(p, off));
   return result;
 }
