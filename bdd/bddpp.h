@@ -406,7 +406,7 @@ class bddpp_manager {
   bdd widen(const bdd& f, const bdd& off, const std::set<long>& variables, bool by_index);
   // The literal arrays of a list of cubes (bdd_cube_cover).
   std::vector<bdd_cube_cover::cube> cubes_of(const std::vector<bdd>& products);
-  bdd widen_cube(const bdd& p, const bdd& off);
+  bdd widen_cube(const bdd& p, const bdd& off, std::vector<int>& values);
   template <class WriteVar>
   std::string product_text(const char* and_word, const char* not_open, const char* not_close,
                            const bdd& f, const WriteVar& write_var);

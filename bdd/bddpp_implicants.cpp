@@ -243,27 +243,44 @@ class prime_table {
 }  // namespace
 
 // Widens the cube p against off: each variable of p, in ascending id, is
-// dropped when the cube without it still excludes off. The cube is held as a
-// literal array, and off restricted by it is constant false exactly when the
-// three-valued evaluation of off on it gives 0; so a long cube costs a walk
-// of off per literal, and no BDD of its own until the end.
-bdd bddpp_manager::widen_cube(const bdd& p, const bdd& off) {
+// dropped when the cube without it still excludes off. The cube is held in
+// values, a value array by order index that is all 2 (open) outside the
+// call: off restricted by the cube is constant false exactly when the
+// three-valued evaluation of off on it gives 0. So a cube costs a walk of
+// off per literal, no BDD until the end, and nothing for the variables of
+// the manager it does not use.
+bdd bddpp_manager::widen_cube(const bdd& p, const bdd& off, std::vector<int>& values) {
+  struct literal {
+    long id;
+    bdd variable;
+    int value;
+  };
   if (Bdd_is_tautology(p)) return p;
-  std::vector<int> literals(static_cast<size_t>(var_count));
-  Bdd_to_literals(p, literals.data());
-  std::vector<std::pair<long, int32_t>> by_id;  // (id, order index)
-  for (int32_t i = 0; i < var_count; ++i) {
-    if (literals[static_cast<size_t>(i)] != 2)
-      by_id.emplace_back(Bdd_if_id(Bdd_var_by_index(i)), i);
+  // The cube's literals, along its single path to true.
+  std::vector<literal> literals;
+  for (bdd rest = p; !Bdd_is_tautology(rest);) {
+    const bdd then_part = Bdd_then(rest);
+    const int value = Bdd_is_zero_tautologic(then_part) ? 0 : 1;
+    literals.push_back({rest.node()->var_id, Bdd_if(rest), value});
+    values[static_cast<size_t>(rest.node()->var_index())] = value;
+    rest = value ? then_part : Bdd_else(rest);
   }
-  std::sort(by_id.begin(), by_id.end());
-  for (const auto& variable : by_id) {
-    int& literal = literals[static_cast<size_t>(variable.second)];
-    const int kept = literal;
-    literal = 2;
-    if (Bdd_eval_for_literal(off, literals.data()) != 0) literal = kept;
+  std::vector<literal> by_id = literals;
+  std::sort(by_id.begin(), by_id.end(),
+            [](const literal& x, const literal& y) { return x.id < y.id; });
+  for (const literal& l : by_id) {
+    int& value = values[static_cast<size_t>(l.variable.node()->var_index())];
+    value = 2;
+    if (Bdd_eval_for_literal(off, values.data()) != 0) value = l.value;
   }
-  return Literals_to_bdd(literals.data());
+  // The literals kept, from the deepest up, and values all open again.
+  bdd widened = Bdd_one();
+  for (auto l = literals.rbegin(); l != literals.rend(); ++l) {
+    int& value = values[static_cast<size_t>(l->variable.node()->var_index())];
+    if (value != 2) widened = Bdd_and(value ? l->variable : Bdd_not(l->variable), widened);
+    value = 2;
+  }
+  return widened;
 }
 
 bdd bddpp_manager::Bdd_simplify3(const bdd& f, const bdd& off, int) {
@@ -271,8 +288,9 @@ bdd bddpp_manager::Bdd_simplify3(const bdd& f, const bdd& off, int) {
   if (!f.node() || Bdd_is_tautology(f)) return f;
   // The OR does not depend on the order of the primes.
   prime_table table(*this);
+  std::vector<int> values(static_cast<size_t>(var_count), 2);
   bdd result = Bdd_zero();
   for (const bdd& p : table.of(f))
-    result = Bdd_or(result, widen_cube(p, off));
+    result = Bdd_or(result, widen_cube(p, off, values));
   return result;
 }
