@@ -74,9 +74,9 @@ using operands = bdd_imply_memo::operands;
 
 // Whether p's first operand implies its second is told without looking at
 // the cofactors: a constant, equal nodes, or an answer of this test; answer
-// receives it.
+// receives it, or else end where the lookup of the answer ended.
 inline bool implication_settled(const bdd_node* one, const bdd_imply_memo& memo, const operands& p,
-                                bool& answer) {
+                                bool& answer, bdd_memo_table_position& end) {
   // Constant false implies everything; constant true only constant true.
   if (p.x == one) {
     answer = p.a < 0 || (p.b > 0 && p.y == one);
@@ -91,7 +91,7 @@ inline bool implication_settled(const bdd_node* one, const bdd_imply_memo& memo,
     answer = p.a == p.b;
     return true;
   }
-  return memo.find(p.a, p.x, p.b, p.y, answer);
+  return memo.find(p, answer, end);
 }
 
 // The cofactors of both operands on the first variable of the two: the then
@@ -117,20 +117,21 @@ inline operands split(const operands& p, operands& else_pair) {
 // Below this many levels of calls the questions wait on a stack of their own.
 constexpr int kCallLevels = 256;
 
-// The open questions wait on a stack of their own rather than the call
-// stack, which operands of many variables would exhaust.
-bool implies_deep(const bdd_node* one, bdd_imply_memo& memo, operands next) {
+// The answer of next, not settled (its lookup ended at end). The open
+// questions wait on a stack of their own rather than the call stack, which
+// operands of many variables would exhaust.
+bool implies_deep(const bdd_node* one, bdd_imply_memo& memo, operands next,
+                  bdd_memo_table_position end) {
   bool answer = false;
-  if (implication_settled(one, memo, next, answer)) return answer;
   std::vector<bdd_imply_memo::question>& open = memo.questions();
   const size_t base = open.size();
   for (;;) {
     // Down the then pairs until one is settled.
     do {
-      open.push_back({next, operands(), false});
+      open.push_back({next, operands(), false, end});
       bdd_imply_memo::question& q = open.back();
       next = split(q.pair, q.else_pair);
-    } while (!implication_settled(one, memo, next, answer));
+    } while (!implication_settled(one, memo, next, answer, end));
     // Up: a no, or the answer of an else pair, settles a question; a yes
     // from a then pair asks the else pair, which may lead down again.
     bool down = false;
@@ -139,34 +140,31 @@ bool implies_deep(const bdd_node* one, bdd_imply_memo& memo, operands next) {
       if (answer && !q.else_asked) {
         q.else_asked = true;
         next = q.else_pair;
-        down = !implication_settled(one, memo, next, answer);
+        down = !implication_settled(one, memo, next, answer, end);
         continue;
       }
-      memo.store(q.pair.a, q.pair.x, q.pair.b, q.pair.y, answer);
+      memo.store(q.pair, answer, q.end);
       open.pop_back();
     }
     if (!down) return answer;
   }
 }
 
-// p's first operand implies its second when both pairs of cofactors do:
-// asked by calls for the first levels, the quicker road, then on a stack.
-bool implies_from(const bdd_node* one, bdd_imply_memo& memo, const operands& p, int level) {
-  bool answer = false;
-  if (implication_settled(one, memo, p, answer)) return answer;
-  if (level == kCallLevels) return implies_deep(one, memo, p);
-  operands else_pair;
-  const operands then_pair = split(p, else_pair);
-  answer = implies_from(one, memo, then_pair, level + 1) &&
-           implies_from(one, memo, else_pair, level + 1);
-  memo.store(p.a, p.x, p.b, p.y, answer);
-  return answer;
-}
-
 }  // namespace
 
-bool bddpp_manager::implies(int a, const bdd_node* x, int b, const bdd_node* y) {
-  return implies_from(one_node, imply_memo, operands{a, x, b, y}, 0);
+// (a, x) implies (b, y) when both pairs of cofactors do: asked by calls for
+// the first levels, the quicker road, then on a stack.
+bool bddpp_manager::implies(int a, const bdd_node* x, int b, const bdd_node* y, int level) {
+  const operands p{a, x, b, y};
+  bool answer = false;
+  bdd_memo_table_position end;
+  if (implication_settled(one_node, imply_memo, p, answer, end)) return answer;
+  if (level == kCallLevels) return implies_deep(one_node, imply_memo, p, end);
+  operands e;
+  const operands t = split(p, e);
+  answer = implies(t.a, t.x, t.b, t.y, level + 1) && implies(e.a, e.x, e.b, e.y, level + 1);
+  imply_memo.store(p, answer, end);
+  return answer;
 }
 
 int bddpp_manager::Bdd_depends_on(const bdd& f, const bdd& x) const {
