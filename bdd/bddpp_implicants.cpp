@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_cube_walk.h"
 #include "bdd/detail/bdd_function_map.h"
 #include "bdd/tdd.h"
 
@@ -256,15 +257,11 @@ bdd bddpp_manager::widen_cube(const bdd& p, const bdd& off, std::vector<int>& va
     int value;
   };
   if (Bdd_is_tautology(p)) return p;
-  // The cube's literals, along its single path to true.
   std::vector<literal> literals;
-  for (bdd rest = p; !Bdd_is_tautology(rest);) {
-    const bdd then_part = Bdd_then(rest);
-    const int value = Bdd_is_zero_tautologic(then_part) ? 0 : 1;
-    literals.push_back({rest.node()->var_id, Bdd_if(rest), value});
-    values[static_cast<size_t>(rest.node()->var_index())] = value;
-    rest = value ? then_part : Bdd_else(rest);
-  }
+  for_each_cube_literal(*this, p, [&](const bdd& variable, int value) {
+    literals.push_back({variable.node()->var_id, variable, value});
+    values[static_cast<size_t>(variable.node()->var_index())] = value;
+  });
   std::vector<literal> by_id = literals;
   std::sort(by_id.begin(), by_id.end(),
             [](const literal& x, const literal& y) { return x.id < y.id; });

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <unordered_set>
 #include <utility>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_cube_walk.h"
 #include "bdd/detail/bdd_function_map.h"
 
 // Builds the tree of each distinct function once, so that a function met
@@ -96,11 +98,24 @@ class Tdd::builder {
 // stack, which a tree of many variables would exhaust.
 class Tdd::collector {
  public:
-  explicit collector(bddpp_manager* m)
-      : manager(m), words(static_cast<size_t>(m->var_count) / 64 + 1), path(2 * words, 0) {}
-
-  // The stored products to start from, unchanged so far.
-  void load(const std::vector<bdd>& products, int count) {
+  // The walk of the tree root from the path start, with the products
+  // products[0 .. count - 1] stored before. The bits stand for the variables
+  // met (the tree's, the path's, the stored products'), not for every
+  // variable of the manager.
+  collector(bddpp_manager* m, const Tdd& root, const bdd& start, const std::vector<bdd>& products,
+            int count)
+      : manager(m) {
+    note_variables(root);
+    note_variables(start);
+    for (int i = 0; i < count; ++i)
+      note_variables(products[static_cast<size_t>(i)]);
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    words = indexes.size() / 64 + 1;
+    path.assign(2 * words, 0);
+    path_is_false = manager->Bdd_is_zero_tautologic(start);
+    if (!path_is_false) to_bits(start, path.data());
+    // The stored products to start from, unchanged so far.
     for (int i = 0; i < count; ++i) {
       cubes.resize(cubes.size() + 2 * words, 0);
       to_bits(products[static_cast<size_t>(i)], &cubes[cubes.size() - 2 * words]);
@@ -108,13 +123,9 @@ class Tdd::collector {
     }
     loaded = changed.size();
   }
-  void set_path(const bdd& p) {
-    path_is_false = manager->Bdd_is_zero_tautologic(p);
-    if (!path_is_false) to_bits(p, path.data());
-  }
 
   void walk(const Tdd& root) {
-    std::vector<step> pending{step{&root, 0, undo::none}};
+    std::vector<step> pending{step{&root, 0, undo::none, 0}};
     while (!pending.empty()) {
       step& top = pending.back();
       const Tdd& t = *top.tree;
@@ -124,19 +135,20 @@ class Tdd::collector {
         pending.pop_back();
         continue;
       }
-      const size_t index = static_cast<size_t>(t.var.node()->var_index());
+      if (top.stage == 0) top.index = position(t.var.node()->var_index());
+      const size_t index = top.index;
       take_back(index, top.undone);
       const int stage = top.stage++;
       // Then with the variable, else with its negation, don't-care without.
       if (stage == 0) {
         top.undone = add(index, true);
-        pending.push_back(step{t.then_tdd.get(), 0, undo::none});
+        pending.push_back(step{t.then_tdd.get(), 0, undo::none, 0});
       } else if (stage == 1) {
         top.undone = add(index, false);
-        pending.push_back(step{t.else_tdd.get(), 0, undo::none});
+        pending.push_back(step{t.else_tdd.get(), 0, undo::none, 0});
       } else if (stage == 2) {
         top.undone = undo::none;
-        pending.push_back(step{t.dont_care_tdd.get(), 0, undo::none});
+        pending.push_back(step{t.dont_care_tdd.get(), 0, undo::none, 0});
       } else {
         pending.pop_back();
       }
@@ -186,6 +198,7 @@ class Tdd::collector {
     const Tdd* tree;
     int stage;
     undo undone;
+    size_t index;  // the place of the node's variable, found at stage 0
   };
 
   // Adds the literal of the variable at index to the path.
@@ -210,13 +223,20 @@ class Tdd::collector {
   }
 
   void collect() {
-    const std::vector<uint64_t> all(path_is_false ? 2 * words : 0, ~uint64_t{0});
-    const std::vector<uint64_t>& cube = path_is_false ? all : path;
+    if (path_is_false) {
+      const std::vector<uint64_t> all(2 * words, ~uint64_t{0});
+      collect(all.data());
+    } else {
+      collect(path.data());
+    }
+  }
+  void collect(const uint64_t* cube) {
+    const size_t width = 2 * words;
     const size_t n = changed.size();
     for (size_t i = 0; i < n; ++i) {
-      uint64_t* product = &cubes[i * 2 * words];
-      if (implies(product, cube.data())) {
-        std::copy(cube.begin(), cube.end(), product);
+      uint64_t* product = &cubes[i * width];
+      if (implies(product, cube)) {
+        std::copy(cube, cube + width, product);
         changed[i] = 1;
         return;
       }
@@ -226,8 +246,30 @@ class Tdd::collector {
       std::cerr << "excessive number of products ..." << std::endl;
       std::exit(1);
     }
-    cubes.insert(cubes.end(), cube.begin(), cube.end());
+    cubes.insert(cubes.end(), cube, cube + width);
     changed.push_back(1);
+  }
+
+  // The variables of the tree's inner nodes, each shared subtree once.
+  void note_variables(const Tdd& root) {
+    std::unordered_set<const Tdd*> seen;
+    std::vector<const Tdd*> pending{&root};
+    while (!pending.empty()) {
+      const Tdd* t = pending.back();
+      pending.pop_back();
+      if (!t->manager || !t->var.node() || !t->then_tdd || !seen.insert(t).second) continue;
+      indexes.push_back(t->var.node()->var_index());
+      pending.insert(pending.end(), {t->then_tdd.get(), t->else_tdd.get(), t->dont_care_tdd.get()});
+    }
+  }
+  void note_variables(const bdd& cube) {
+    for_each_cube_literal(*manager, cube,
+                          [this](const bdd& x, int) { indexes.push_back(x.node()->var_index()); });
+  }
+  // The place of the variable at an order index among the variables met.
+  size_t position(long index) const {
+    return static_cast<size_t>(std::lower_bound(indexes.begin(), indexes.end(), index) -
+                               indexes.begin());
   }
 
   // Constant true has no literal.
@@ -237,30 +279,32 @@ class Tdd::collector {
       std::fill(bits, bits + 2 * words, ~uint64_t{0});
       return;
     }
-    if (manager->Bdd_is_one_tautologic(p)) return;
-    std::vector<int> literals(static_cast<size_t>(manager->var_count));
-    manager->Bdd_to_literals(p, literals.data());
-    for (size_t i = 0; i < literals.size(); ++i) {
-      if (literals[i] == 2) continue;
-      bits[(literals[i] == 1 ? 0 : words) + i / 64] |= uint64_t{1} << (i % 64);
-    }
+    for_each_cube_literal(*manager, p, [&](const bdd& x, int value) {
+      const size_t i = position(x.node()->var_index());
+      bits[(value == 1 ? 0 : words) + i / 64] |= uint64_t{1} << (i % 64);
+    });
   }
 
+  // The cube, built from the deepest literal up.
   bdd to_bdd(size_t i) const {
     const uint64_t* bits = &cubes[i * 2 * words];
-    std::vector<int> literals(static_cast<size_t>(manager->var_count), 2);
-    for (size_t v = 0; v < literals.size(); ++v) {
+    for (size_t w = 0; w < words; ++w) {
+      if (bits[w] & bits[words + w]) return manager->Bdd_zero();
+    }
+    bdd product = manager->Bdd_one();
+    for (size_t v = indexes.size(); v-- > 0;) {
       const uint64_t bit = uint64_t{1} << (v % 64);
       const bool positive = bits[v / 64] & bit;
-      const bool negative = bits[words + v / 64] & bit;
-      if (positive && negative) return manager->Bdd_zero();
-      if (positive || negative) literals[v] = positive ? 1 : 0;
+      if (!positive && !(bits[words + v / 64] & bit)) continue;
+      const bdd x = manager->Bdd_var_by_index(indexes[v]);
+      product = manager->Bdd_and(positive ? x : manager->Bdd_not(x), product);
     }
-    return manager->Literals_to_bdd(literals.data());
+    return product;
   }
 
   bddpp_manager* manager;
-  size_t words;
+  std::vector<long> indexes;  // the order indexes of the variables met, ascending
+  size_t words = 1;
   std::vector<uint64_t> path;
   bool path_is_false = false;
   std::vector<uint64_t> cubes;  // 2 * words per stored product
@@ -299,9 +343,7 @@ int Tdd::Bdd_implicants_loc(const bdd& path, int count, std::vector<bdd>& produc
   if (count < 0 || static_cast<size_t>(count) > products.size()) {
     count = static_cast<int>(products.size());
   }
-  collector c(manager);
-  c.load(products, count);
-  c.set_path(path);
+  collector c(manager, *this, path, products, count);
   c.walk(*this);
   c.write_back(products);
   return c.count();
@@ -310,7 +352,7 @@ int Tdd::Bdd_implicants_loc(const bdd& path, int count, std::vector<bdd>& produc
 int Tdd::Bdd_prime_implicants(std::vector<bdd>& products) {
   products.clear();
   if (!manager) return 0;
-  collector c(manager);
+  collector c(manager, *this, manager->Bdd_one(), products, 0);
   c.walk(*this);
   // A product that implies an earlier one is not prime.
   c.keep_primes(products);
