@@ -12,7 +12,6 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bdd/bdd_handle.h"
@@ -395,8 +394,8 @@ class bddpp_manager {
   // the next; stale at the start of each, which empties it.
   bdd_imply_memo imply_memo;
   // Whether (a, x) implies (b, y), decided on the two graphs without
-  // building any node.
-  bool implies(int a, const bdd_node* x, int b, const bdd_node* y);
+  // building any node; level counts the calls above.
+  bool implies(int a, const bdd_node* x, int b, const bdd_node* y, int level = 0);
 
   bdd_node* cube_reduce_node(int a, bdd_node* n, const int* literals, int& link,
                              bdd_node_memo& memo);
@@ -407,9 +406,9 @@ class bddpp_manager {
   bdd widen(const bdd& f, const bdd& off, const std::set<long>& variables, bool by_index);
   // The literals of each cube of a list (bdd_cube_cover).
   std::vector<bdd_cube_cover::cube> cubes_of(const std::vector<bdd>& products);
-  bdd implicant_below(bool positive, const bdd& x, const bdd& cofactor);
+  bdd widen_cube(const bdd& p, const bdd& off, std::vector<int>& values);
   // A literal of a cube: its variable's order index and its value, 0 or 1.
-  using cube_literal = std::pair<long, int>;
+  using cube_literal = bdd_cube_cover::literal;
   // The literals of the cube (link, node) from its root down, so in
   // ascending order index, with Bdd_node_to_literals' checks and messages:
   // none for a null or foreign node or for constant false; constant true

@@ -248,6 +248,8 @@ int bddpp_manager::Bdd_sop_3(const bdd& f, std::vector<bdd>& products) {
   // An exchanged function is kept only when it still is f (otherwise its
   // products, written in the exchanged variables, would not cover f) and its
   // cover is smaller; while exchanges are not provided the type 0 cover stands.
+  // No cover is smaller than a single product: then no exchange is tried.
+  if (products.size() <= 1) return static_cast<int>(products.size());
   std::vector<int> present(static_cast<size_t>(var_count));
   Present_variables(f, present.data());
   for (int32_t i = 0; i < var_count; ++i) {

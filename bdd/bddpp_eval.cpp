@@ -109,7 +109,7 @@ int bddpp_manager::Bdd_eval_for_literal(const bdd& f, const int* values) const {
 bdd bddpp_manager::Literals_to_bdd(const int* literals) {
   std::vector<cube_literal> present;
   for (int32_t i = 0; i < var_count; ++i) {
-    if (literals[i] == 0 || literals[i] == 1) present.emplace_back(i, literals[i]);
+    if (literals[i] == 0 || literals[i] == 1) present.push_back({i, literals[i]});
   }
   return product_of(present);
 }
@@ -117,8 +117,8 @@ bdd bddpp_manager::Literals_to_bdd(const int* literals) {
 bdd bddpp_manager::product_of(const std::vector<cube_literal>& literals) {
   bdd product = Bdd_one();
   for (auto l = literals.rbegin(); l != literals.rend(); ++l) {
-    const bdd x = Bdd_var_by_index(l->first);
-    product = Bdd_and(l->second == 1 ? x : Bdd_not(x), product);
+    const bdd x = Bdd_var_by_index(l->index);
+    product = Bdd_and(l->value == 1 ? x : Bdd_not(x), product);
   }
   return product;
 }
@@ -133,7 +133,7 @@ void bddpp_manager::Bdd_node_to_literals(int link, bdd_node* node, int* literals
   std::vector<cube_literal> present;
   cube_literals(link, node, present);
   for (const cube_literal& l : present)
-    literals[l.first] = l.second;
+    literals[l.index] = l.value;
 }
 
 void bddpp_manager::cube_literals(int link, const bdd_node* node,
@@ -156,15 +156,15 @@ void bddpp_manager::cube_literals(int link, const bdd_node* node,
   while (node != one_node) {
     const long i = node->var_index();
     if (node->then_node == one_node && node->else_node == one_node) {
-      literals.emplace_back(i, link == 1 ? 1 : 0);
+      literals.push_back({i, link == 1 ? 1 : 0});
       return;
     }
     if (node->then_node == one_node) {
-      literals.emplace_back(i, 0);
+      literals.push_back({i, 0});
       link *= node->else_link_type;
       node = node->else_node;
     } else {
-      literals.emplace_back(i, 1);
+      literals.push_back({i, 1});
       node = node->then_node;
     }
   }

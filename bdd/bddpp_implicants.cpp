@@ -33,25 +33,8 @@ std::vector<bdd_cube_cover::cube> bddpp_manager::cubes_of(const std::vector<bdd>
   for (size_t i = 0; i < products.size(); ++i) {
     cubes[i].is_false = Bdd_is_zero_tautologic(products[i]);
     if (cubes[i].is_false) continue;
-    // Down the cube's single path to true: at each node the side that is not
-    // constant false, or the last literal.
-    int link = products[i].link_type();
-    const bdd_node* node = products[i].node();
-    while (node != one_node) {
-      const long index = node->var_index();
-      if (node->then_node == one_node && node->else_node == one_node) {
-        cubes[i].literals.push_back({index, link == 1 ? 1 : 0});
-        break;
-      }
-      if (node->then_node == one_node) {
-        cubes[i].literals.push_back({index, 0});
-        link *= node->else_link_type;
-        node = node->else_node;
-      } else {
-        cubes[i].literals.push_back({index, 1});
-        node = node->then_node;
-      }
-    }
+    if (!Bdd_is_one_tautologic(products[i]))
+      cube_literals(products[i].link_type(), products[i].node(), cubes[i].literals);
   }
   return cubes;
 }
@@ -126,6 +109,10 @@ int bddpp_manager::Bdd_sop_2(const bdd& f, std::vector<bdd>& products) {
   return static_cast<int>(products.size());
 }
 
+// Down the function, one literal a level, until a case that needs no deeper
+// implicant; then each literal chosen, from the deepest up, is ANDed with the
+// implicant of what lies below it. A loop rather than a call a level: a
+// function of many variables would exhaust the call stack.
 bdd bddpp_manager::Bdd_one_implicant(const bdd& f) {
   if (f.manager_ref() != this || !f.node() || f.node()->manager != this) {
     std::cerr << "ERROR in bddpp_manager::Bdd_one_implicant():" << std::endl;
@@ -133,25 +120,34 @@ bdd bddpp_manager::Bdd_one_implicant(const bdd& f) {
               << std::endl;
     std::exit(1);
   }
-  if (Bdd_is_tautology(f)) return f;
-  const bdd x = Bdd_if(f);
-  if (Bdd_is_var(f)) return x;
-  if (Bdd_is_negvar(f)) return Bdd_not(x);
-  const bdd t = Bdd_then(f);
-  const bdd e = Bdd_else(f);
-  if (Bdd_is_one_tautologic(t)) return x;
-  if (Bdd_is_zero_tautologic(t)) return implicant_below(false, x, e);
-  if (Bdd_is_one_tautologic(e)) return Bdd_not(x);
-  if (Bdd_is_zero_tautologic(e)) return implicant_below(true, x, t);
-  if (e.node()->support().size() < t.node()->support().size()) return implicant_below(false, x, e);
-  return implicant_below(true, x, t);
-}
-
-// The literal of x (negated unless positive) AND one implicant of the
-// cofactor, which is computed first.
-bdd bddpp_manager::implicant_below(bool positive, const bdd& x, const bdd& cofactor) {
-  const bdd implicant = Bdd_one_implicant(cofactor);
-  return Bdd_and(positive ? x : Bdd_not(x), implicant);
+  std::vector<bdd> chosen;
+  bdd g = f;
+  bdd implicant;
+  for (;;) {
+    if (Bdd_is_tautology(g)) {
+      implicant = g;
+      break;
+    }
+    const bdd x = Bdd_if(g);
+    const bdd t = Bdd_then(g);
+    const bdd e = Bdd_else(g);
+    if (Bdd_is_var(g) || Bdd_is_one_tautologic(t)) {
+      implicant = x;
+      break;
+    }
+    if (Bdd_is_negvar(g) || (!Bdd_is_zero_tautologic(t) && Bdd_is_one_tautologic(e))) {
+      implicant = Bdd_not(x);
+      break;
+    }
+    const bool positive =
+        !Bdd_is_zero_tautologic(t) &&
+        (Bdd_is_zero_tautologic(e) || e.node()->support().size() >= t.node()->support().size());
+    chosen.push_back(positive ? x : Bdd_not(x));
+    g = positive ? t : e;
+  }
+  for (auto literal = chosen.rbegin(); literal != chosen.rend(); ++literal)
+    implicant = Bdd_and(*literal, implicant);
+  return implicant;
 }
 
 namespace {
@@ -162,44 +158,132 @@ namespace {
 // each prime of t that does not imply e, and NOT x AND each prime of e that
 // does not imply t. The cost follows the BDD and the number of primes, not
 // the number of implicants. In no particular order: for the OR of the primes.
+// The functions whose primes wait on those of their cofactors are kept on a
+// stack of their own rather than the call stack, which a function of many
+// variables would exhaust.
 class prime_table {
  public:
   explicit prime_table(bddpp_manager& manager) : m(manager) {}
 
   const std::vector<bdd>& of(const bdd& f) {
     if (const std::vector<bdd>* known = primes.find(f)) return *known;
-    std::vector<bdd> result;
-    if (m.Bdd_is_one_tautologic(f)) {
-      result.push_back(f);
-    } else if (!m.Bdd_is_zero_tautologic(f)) {
-      const bdd x = m.Bdd_if(f);
-      const bdd t = m.Bdd_then(f);
-      const bdd e = m.Bdd_else(f);
-      result = of(m.Bdd_and(t, e));
-      for (const bdd& p : of(t)) {
-        if (!m.Bdd_imply(p, e)) result.push_back(m.Bdd_and(x, p));
-      }
-      for (const bdd& p : of(e)) {
-        if (!m.Bdd_imply(p, t)) result.push_back(m.Bdd_and(m.Bdd_not(x), p));
+    pending.push_back(frame{f, bdd(), bdd(), bdd(), bdd(), 0});
+    while (!pending.empty()) {
+      frame& top = pending.back();
+      switch (top.stage) {
+        case 0:
+          if (m.Bdd_is_tautology(top.f)) {
+            std::vector<bdd> constant;
+            if (m.Bdd_is_one_tautologic(top.f)) constant.push_back(top.f);
+            finish(std::move(constant));
+            continue;
+          }
+          top.x = m.Bdd_if(top.f);
+          top.t = m.Bdd_then(top.f);
+          top.e = m.Bdd_else(top.f);
+          top.both = m.Bdd_and(top.t, top.e);
+          top.stage = 1;
+          continue;
+        case 1:
+          if (known(top.both)) top.stage = 2;
+          continue;
+        case 2:
+          if (known(top.t)) top.stage = 3;
+          continue;
+        case 3:
+          if (known(top.e)) top.stage = 4;
+          continue;
+        default:
+          finish(combined(top));
       }
     }
-    return primes.insert(f, std::move(result));
+    return *primes.find(f);
   }
 
  private:
+  struct frame {
+    bdd f;
+    bdd x;
+    bdd t;
+    bdd e;
+    bdd both;
+    int stage;
+  };
+
+  // Whether the primes of g are made; if not, g goes on the stack (and g may
+  // no longer be read).
+  bool known(const bdd& g) {
+    if (primes.find(g)) return true;
+    frame next{g, bdd(), bdd(), bdd(), bdd(), 0};
+    pending.push_back(std::move(next));
+    return false;
+  }
+
+  std::vector<bdd> combined(const frame& top) {
+    std::vector<bdd> result = *primes.find(top.both);
+    for (const bdd& p : *primes.find(top.t)) {
+      if (!m.Bdd_imply(p, top.e)) result.push_back(m.Bdd_and(top.x, p));
+    }
+    for (const bdd& p : *primes.find(top.e)) {
+      if (!m.Bdd_imply(p, top.t)) result.push_back(m.Bdd_and(m.Bdd_not(top.x), p));
+    }
+    return result;
+  }
+
+  void finish(std::vector<bdd> result) {
+    primes.insert(pending.back().f, std::move(result));
+    pending.pop_back();
+  }
+
   bddpp_manager& m;
   bdd_function_map<std::vector<bdd>> primes;
+  std::vector<frame> pending;
 };
 
 }  // namespace
+
+// Widens the cube p against off: each variable of p, in ascending id, is
+// dropped when the cube without it still excludes off. The cube is held in
+// values, a value array by order index that is all 2 (open) outside the
+// call: off restricted by the cube is constant false exactly when the
+// three-valued evaluation of off on it gives 0. So a cube costs a walk of
+// off per literal, no BDD until the end, and nothing for the variables of
+// the manager it does not use.
+bdd bddpp_manager::widen_cube(const bdd& p, const bdd& off, std::vector<int>& values) {
+  if (Bdd_is_tautology(p)) return p;
+  std::vector<cube_literal> literals;
+  cube_literals(p.link_type(), p.node(), literals);
+  for (const cube_literal& l : literals)
+    values[static_cast<size_t>(l.index)] = l.value;
+  // The literals' positions, in ascending variable id: the order of the drops.
+  std::vector<size_t> by_id(literals.size());
+  for (size_t i = 0; i < by_id.size(); ++i)
+    by_id[i] = i;
+  const auto id = [&](size_t i) { return id_of_index[static_cast<size_t>(literals[i].index)]; };
+  std::sort(by_id.begin(), by_id.end(), [&](size_t x, size_t y) { return id(x) < id(y); });
+  for (const size_t i : by_id) {
+    int& value = values[static_cast<size_t>(literals[i].index)];
+    value = 2;
+    if (Bdd_eval_for_literal(off, values.data()) != 0) value = literals[i].value;
+  }
+  // The literals kept, and values all open again.
+  std::vector<cube_literal> kept;
+  for (const cube_literal& l : literals) {
+    int& value = values[static_cast<size_t>(l.index)];
+    if (value != 2) kept.push_back(l);
+    value = 2;
+  }
+  return product_of(kept);
+}
 
 bdd bddpp_manager::Bdd_simplify3(const bdd& f, const bdd& off, int) {
   if (refuse_foreign("Bdd_simplify3", f, off)) return Bdd_zero();
   if (!f.node() || Bdd_is_tautology(f)) return f;
   // The OR does not depend on the order of the primes.
   prime_table table(*this);
+  std::vector<int> values(static_cast<size_t>(var_count), 2);
   bdd result = Bdd_zero();
   for (const bdd& p : table.of(f))
-    result = Bdd_or(result, widen(p, off, set_of_id_depend_on(p), false));
+    result = Bdd_or(result, widen_cube(p, off, values));
   return result;
 }

@@ -1,5 +1,6 @@
 // Constant-time tests on handles and the dependency and size queries.
 #include <iostream>
+#include <vector>
 
 #include "bdd/bddpp.h"
 
@@ -67,25 +68,113 @@ int bddpp_manager::Bdd_imply(const bdd& f, const bdd& g) {
   return implies(f.link_type(), f.node(), g.link_type(), g.node()) ? 1 : 0;
 }
 
-bool bddpp_manager::implies(int a, const bdd_node* x, int b, const bdd_node* y) {
+namespace {
+
+using operands = bdd_imply_memo::operands;
+
+// Whether p's first operand implies its second is told without looking at
+// the cofactors: a constant, equal nodes, or an answer of this test; answer
+// receives it, or else end where the lookup of the answer ended.
+inline bool implication_settled(const bdd_node* one, const bdd_imply_memo& memo, const operands& p,
+                                bool& answer, bdd_memo_table_position& end) {
+  // Constant false implies everything; constant true only constant true.
+  if (p.x == one) {
+    answer = p.a < 0 || (p.b > 0 && p.y == one);
+    return true;
+  }
+  // From here on f is no constant: it implies true, never false.
+  if (p.y == one) {
+    answer = p.b > 0;
+    return true;
+  }
+  if (p.x == p.y) {
+    answer = p.a == p.b;
+    return true;
+  }
+  return memo.find(p, answer, end);
+}
+
+// The cofactors of both operands on the first variable of the two: the then
+// pair is returned, the else pair written to else_pair.
+inline operands split(const operands& p, operands& else_pair) {
+  const long ix = p.x->var_index();
+  const long iy = p.y->var_index();
+  operands then_pair = p;
+  else_pair = p;
+  if (ix <= iy) {
+    then_pair.x = p.x->then_node;
+    else_pair.x = p.x->else_node;
+    else_pair.a = p.a * p.x->else_link_type;
+  }
+  if (iy <= ix) {
+    then_pair.y = p.y->then_node;
+    else_pair.y = p.y->else_node;
+    else_pair.b = p.b * p.y->else_link_type;
+  }
+  return then_pair;
+}
+
+// Below this many levels of calls the questions wait on a stack of their own.
+constexpr int kCallLevels = 256;
+
+// The answer of next, not settled (its lookup ended at end). The open
+// questions wait on a stack of their own rather than the call stack, which
+// operands of many variables would exhaust.
+bool implies_deep(const bdd_node* one, bdd_imply_memo& memo, operands next,
+                  bdd_memo_table_position end) {
+  bool answer = false;
+  std::vector<bdd_imply_memo::question>& open = memo.questions();
+  const size_t base = open.size();
+  for (;;) {
+    // Down the then pairs until one is settled.
+    do {
+      open.push_back({next, operands(), false, end});
+      bdd_imply_memo::question& q = open.back();
+      next = split(q.pair, q.else_pair);
+    } while (!implication_settled(one, memo, next, answer, end));
+    // Up: a no, or the answer of an else pair, settles a question; a yes
+    // from a then pair asks the else pair, which may lead down again.
+    bool down = false;
+    while (!down && open.size() > base) {
+      bdd_imply_memo::question& q = open.back();
+      if (answer && !q.else_asked) {
+        q.else_asked = true;
+        next = q.else_pair;
+        down = !implication_settled(one, memo, next, answer, end);
+        continue;
+      }
+      memo.store(q.pair, answer, q.end);
+      open.pop_back();
+    }
+    if (!down) return answer;
+  }
+}
+
+}  // namespace
+
+// (a, x) implies (b, y) when both pairs of cofactors do: asked by calls for
+// the first levels, the quicker road, then on a stack.
+bool bddpp_manager::implies(int a, const bdd_node* x, int b, const bdd_node* y, int level) {
   // Constant false implies everything; constant true only constant true.
   if (x == one_node) return a < 0 || (b > 0 && y == one_node);
   // From here on f is no constant: it implies true, never false.
   if (y == one_node) return b > 0;
   if (x == y) return a == b;
+  const operands p{a, x, b, y};
   bool answer = false;
-  if (imply_memo.find(a, x, b, y, answer)) return answer;
+  bdd_memo_table_position end;
+  if (imply_memo.find(p, answer, end)) return answer;
+  if (level == kCallLevels) return implies_deep(one_node, imply_memo, p, end);
   const long ix = x->var_index();
   const long iy = y->var_index();
-  // The cofactors of each operand on the first variable of the two.
   const bdd_node* x1 = ix <= iy ? x->then_node : x;
   const bdd_node* x0 = ix <= iy ? x->else_node : x;
   const int a0 = ix <= iy ? a * x->else_link_type : a;
   const bdd_node* y1 = iy <= ix ? y->then_node : y;
   const bdd_node* y0 = iy <= ix ? y->else_node : y;
   const int b0 = iy <= ix ? b * y->else_link_type : b;
-  answer = implies(a, x1, b, y1) && implies(a0, x0, b0, y0);
-  imply_memo.store(a, x, b, y, answer);
+  answer = implies(a, x1, b, y1, level + 1) && implies(a0, x0, b0, y0, level + 1);
+  imply_memo.store(p, answer, end);
   return answer;
 }
 

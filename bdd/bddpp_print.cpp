@@ -27,9 +27,9 @@ std::string bddpp_manager::product_text(const char* and_word, const char* not_op
   for (const cube_literal& l : literals) {
     if (!first) text += word(and_word);
     first = false;
-    if (l.second == 0) text += word(not_open);
-    write_var(text, static_cast<int32_t>(l.first));
-    if (l.second == 0) text += word(not_close);
+    if (l.value == 0) text += word(not_open);
+    write_var(text, static_cast<int32_t>(l.index));
+    if (l.value == 0) text += word(not_close);
   }
   return text;
 }

@@ -100,7 +100,7 @@ int bddpp_manager::Bdd_OneSat(const bdd_node* n, int link, int* literals) const 
   std::vector<cube_literal> path;
   const bool found = first_true_path(link, n, path);
   for (const cube_literal& l : path)
-    literals[l.first] = l.second;
+    literals[l.index] = l.value;
   return found ? 1 : 0;
 }
 
@@ -112,11 +112,11 @@ bool bddpp_manager::first_true_path(int link, const bdd_node* n,
   while (n != one_node) {
     const long index = n->var_index();
     if (n->then_node == one_node && link != 1) {
-      literals.emplace_back(index, 0);
+      literals.push_back({index, 0});
       link *= n->else_link_type;
       n = n->else_node;
     } else {
-      literals.emplace_back(index, 1);
+      literals.push_back({index, 1});
       n = n->then_node;
     }
   }

@@ -4,55 +4,134 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <unordered_set>
 #include <utility>
 
 #include "bdd/bddpp.h"
 #include "bdd/detail/bdd_function_map.h"
 
+namespace {
+
+// Calls visit(top variable, value) for each literal of the cube p, from the
+// top of the order down; value is 1 for the variable, 0 for its negation.
+// Neither constant has a literal.
+template <class Visit>
+void for_each_cube_literal(bddpp_manager& m, const bdd& p, Visit visit) {
+  for (bdd rest = p; !m.Bdd_is_tautology(rest);) {
+    const bdd then_part = m.Bdd_then(rest);
+    const int value = m.Bdd_is_zero_tautologic(then_part) ? 0 : 1;
+    visit(m.Bdd_if(rest), value);
+    rest = value ? then_part : m.Bdd_else(rest);
+  }
+}
+
+}  // namespace
+
 // Builds the tree of each distinct function once, so that a function met
-// again (as a cofactor or a conjunction of cofactors) shares its tree.
+// again (as a cofactor or a conjunction of cofactors) shares its tree. The
+// trees still to finish wait on a stack of their own rather than the call
+// stack, which a function of many variables would exhaust.
 class Tdd::builder {
  public:
   explicit builder(bddpp_manager* m) : manager(m) {}
 
-  void fill(Tdd& t, const bdd& f) {
-    t.manager = manager;
-    if (manager->Bdd_is_tautology(f)) {
-      t.var = f;
-      return;
+  void fill(Tdd& root, const bdd& f) {
+    pending.push_back(frame{&root, nullptr, f, bdd(), bdd(), bdd(), 0});
+    while (!pending.empty()) {
+      frame& top = pending.back();
+      switch (top.stage) {
+        case 0:
+          top.tree->manager = manager;
+          if (manager->Bdd_is_tautology(top.f)) {
+            top.tree->var = top.f;
+            finish();
+            continue;
+          }
+          top.tree->var = manager->Bdd_if(top.f);
+          top.then_part = manager->Bdd_then(top.f);
+          top.else_part = manager->Bdd_else(top.f);
+          top.stage = 1;
+          continue;
+        // The subtrees in the order then, else, don't-care; the conjunction
+        // is made once the else subtree stands.
+        case 1:
+          if (attach(top.tree->then_tdd, top.then_part)) top.stage = 2;
+          continue;
+        case 2:
+          if (!attach(top.tree->else_tdd, top.else_part)) continue;
+          top.dont_care_part = manager->Bdd_and(top.then_part, top.else_part);
+          top.stage = 3;
+          continue;
+        default:
+          if (attach(top.tree->dont_care_tdd, top.dont_care_part)) finish();
+      }
     }
-    t.var = manager->Bdd_if(f);
-    const bdd then_part = manager->Bdd_then(f);
-    const bdd else_part = manager->Bdd_else(f);
-    t.then_tdd = tree_of(then_part);
-    t.else_tdd = tree_of(else_part);
-    t.dont_care_tdd = tree_of(manager->Bdd_and(then_part, else_part));
   }
 
  private:
-  std::shared_ptr<const Tdd> tree_of(const bdd& f) {
-    if (const std::shared_ptr<const Tdd>* known = trees.find(f)) return *known;
+  struct frame {
+    Tdd* tree;
+    std::shared_ptr<Tdd> owner;  // null for the root, which the caller holds
+    bdd f;
+    bdd then_part;
+    bdd else_part;
+    bdd dont_care_part;
+    int stage;
+  };
+
+  // Gives slot the tree of g when it is made; otherwise puts it on the stack
+  // (slot and g may then no longer be read) and answers false.
+  bool attach(std::shared_ptr<const Tdd>& slot, const bdd& g) {
+    if (const std::shared_ptr<const Tdd>* known = trees.find(g)) {
+      slot = *known;
+      return true;
+    }
     std::shared_ptr<Tdd> t(new Tdd());
-    fill(*t, f);
-    return trees.insert(f, std::move(t));
+    Tdd* const tree = t.get();
+    frame next{tree, std::move(t), g, bdd(), bdd(), bdd(), 0};
+    pending.push_back(std::move(next));
+    return false;
+  }
+
+  void finish() {
+    frame& top = pending.back();
+    if (top.owner) trees.insert(top.f, std::move(top.owner));
+    pending.pop_back();
   }
 
   bddpp_manager* manager;
   bdd_function_map<std::shared_ptr<const Tdd>> trees;
+  std::vector<frame> pending;
 };
 
 // The walk that collects implicants. Products and the path are cubes held as
-// bit sets over the order indexes (the positive literals, then the negative
-// ones), so that "product implies path" is a test of inclusion of the path's
+// bit sets over the variables the walk meets (the positive literals, then the
+// negative ones), so that "product implies path" is a test of inclusion of the path's
 // literals in the product's; BDDs are built only for the products handed back.
-// Constant false, which implies every path, sets every bit.
+// Constant false, which implies every path, sets every bit; a path that meets
+// both literals of a variable is constant false, and stays so below. The
+// nodes still to walk wait on a stack of their own rather than the call
+// stack, which a tree of many variables would exhaust.
 class Tdd::collector {
  public:
-  explicit collector(bddpp_manager* m)
-      : manager(m), words(static_cast<size_t>(m->var_count) / 64 + 1), path(2 * words, 0) {}
-
-  // The stored products to start from, unchanged so far.
-  void load(const std::vector<bdd>& products, int count) {
+  // The walk of the tree root from the path start, with the products
+  // products[0 .. count - 1] stored before. The bits stand for the variables
+  // met (the tree's, the path's, the stored products'), not for every
+  // variable of the manager.
+  collector(bddpp_manager* m, const Tdd& root, const bdd& start, const std::vector<bdd>& products,
+            int count)
+      : manager(m) {
+    note_variables(root);
+    note_variables(start);
+    for (int i = 0; i < count; ++i)
+      note_variables(products[static_cast<size_t>(i)]);
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    words = indexes.size() / 64 + 1;
+    path.assign(2 * words, 0);
+    path_is_false = manager->Bdd_is_zero_tautologic(start);
+    if (!path_is_false) to_bits(start, path.data());
+    // The stored products to start from, unchanged so far.
     for (int i = 0; i < count; ++i) {
       cubes.resize(cubes.size() + 2 * words, 0);
       to_bits(products[static_cast<size_t>(i)], &cubes[cubes.size() - 2 * words]);
@@ -60,25 +139,36 @@ class Tdd::collector {
     }
     loaded = changed.size();
   }
-  void set_path(const bdd& p) { to_bits(p, path.data()); }
 
-  void walk(const Tdd& t) {
-    if (!t.manager || !t.var.node()) return;
-    if (!t.then_tdd) {
-      if (!manager->Bdd_is_zero_tautologic(t.var)) collect();
-      return;
+  void walk(const Tdd& root) {
+    std::vector<step> pending{step{&root, 0, undo::none, 0}};
+    while (!pending.empty()) {
+      step& top = pending.back();
+      const Tdd& t = *top.tree;
+      if (!t.manager || !t.var.node() || !t.then_tdd) {
+        // A leaf: true gives the path as an implicant.
+        if (t.manager && t.var.node() && !manager->Bdd_is_zero_tautologic(t.var)) collect();
+        pending.pop_back();
+        continue;
+      }
+      if (top.stage == 0) top.index = position(t.var.node()->var_index());
+      const size_t index = top.index;
+      take_back(index, top.undone);
+      const int stage = top.stage++;
+      // Then with the variable, else with its negation, don't-care without.
+      if (stage == 0) {
+        top.undone = add(index, true);
+        pending.push_back(step{t.then_tdd.get(), 0, undo::none, 0});
+      } else if (stage == 1) {
+        top.undone = add(index, false);
+        pending.push_back(step{t.else_tdd.get(), 0, undo::none, 0});
+      } else if (stage == 2) {
+        top.undone = undo::none;
+        pending.push_back(step{t.dont_care_tdd.get(), 0, undo::none, 0});
+      } else {
+        pending.pop_back();
+      }
     }
-    const size_t index = static_cast<size_t>(t.var.node()->var_index());
-    uint64_t& positive = path[index / 64];
-    uint64_t& negative = path[words + index / 64];
-    const uint64_t bit = uint64_t{1} << (index % 64);
-    positive |= bit;
-    walk(*t.then_tdd);
-    positive &= ~bit;
-    negative |= bit;
-    walk(*t.else_tdd);
-    negative &= ~bit;
-    walk(*t.dont_care_tdd);
   }
 
   int count() const { return static_cast<int>(changed.size()); }
@@ -118,12 +208,51 @@ class Tdd::collector {
     return true;
   }
 
+  // What adding a literal to the path changed, to be taken back.
+  enum class undo { none, positive, negative, made_false };
+  struct step {
+    const Tdd* tree;
+    int stage;
+    undo undone;
+    size_t index;  // the place of the node's variable, found at stage 0
+  };
+
+  // Adds the literal of the variable at index to the path.
+  undo add(size_t index, bool positive) {
+    if (path_is_false) return undo::none;
+    const uint64_t bit = uint64_t{1} << (index % 64);
+    uint64_t& own = path[(positive ? 0 : words) + index / 64];
+    const uint64_t opposite = path[(positive ? words : 0) + index / 64];
+    if (opposite & bit) {
+      path_is_false = true;
+      return undo::made_false;
+    }
+    if (own & bit) return undo::none;
+    own |= bit;
+    return positive ? undo::positive : undo::negative;
+  }
+  void take_back(size_t index, undo u) {
+    const uint64_t bit = uint64_t{1} << (index % 64);
+    if (u == undo::made_false) path_is_false = false;
+    if (u == undo::positive) path[index / 64] &= ~bit;
+    if (u == undo::negative) path[words + index / 64] &= ~bit;
+  }
+
   void collect() {
+    if (path_is_false) {
+      const std::vector<uint64_t> all(2 * words, ~uint64_t{0});
+      collect(all.data());
+    } else {
+      collect(path.data());
+    }
+  }
+  void collect(const uint64_t* cube) {
+    const size_t width = 2 * words;
     const size_t n = changed.size();
     for (size_t i = 0; i < n; ++i) {
-      uint64_t* product = &cubes[i * 2 * words];
-      if (implies(product, path.data())) {
-        std::copy(path.begin(), path.end(), product);
+      uint64_t* product = &cubes[i * width];
+      if (implies(product, cube)) {
+        std::copy(cube, cube + width, product);
         changed[i] = 1;
         return;
       }
@@ -133,40 +262,67 @@ class Tdd::collector {
       std::cerr << "excessive number of products ..." << std::endl;
       std::exit(1);
     }
-    cubes.insert(cubes.end(), path.begin(), path.end());
+    cubes.insert(cubes.end(), cube, cube + width);
     changed.push_back(1);
   }
 
+  // The variables of the tree's inner nodes, each shared subtree once.
+  void note_variables(const Tdd& root) {
+    std::unordered_set<const Tdd*> seen;
+    std::vector<const Tdd*> pending{&root};
+    while (!pending.empty()) {
+      const Tdd* t = pending.back();
+      pending.pop_back();
+      if (!t->manager || !t->var.node() || !t->then_tdd || !seen.insert(t).second) continue;
+      indexes.push_back(t->var.node()->var_index());
+      pending.insert(pending.end(), {t->then_tdd.get(), t->else_tdd.get(), t->dont_care_tdd.get()});
+    }
+  }
+  void note_variables(const bdd& cube) {
+    for_each_cube_literal(*manager, cube,
+                          [this](const bdd& x, int) { indexes.push_back(x.node()->var_index()); });
+  }
+  // The place of the variable at an order index among the variables met.
+  size_t position(long index) const {
+    return static_cast<size_t>(std::lower_bound(indexes.begin(), indexes.end(), index) -
+                               indexes.begin());
+  }
+
+  // Constant true has no literal.
   void to_bits(const bdd& p, uint64_t* bits) const {
     std::fill(bits, bits + 2 * words, 0);
     if (manager->Bdd_is_zero_tautologic(p)) {
       std::fill(bits, bits + 2 * words, ~uint64_t{0});
       return;
     }
-    std::vector<int> literals(static_cast<size_t>(manager->var_count));
-    manager->Bdd_to_literals(p, literals.data());
-    for (size_t i = 0; i < literals.size(); ++i) {
-      if (literals[i] == 2) continue;
-      bits[(literals[i] == 1 ? 0 : words) + i / 64] |= uint64_t{1} << (i % 64);
-    }
+    for_each_cube_literal(*manager, p, [&](const bdd& x, int value) {
+      const size_t i = position(x.node()->var_index());
+      bits[(value == 1 ? 0 : words) + i / 64] |= uint64_t{1} << (i % 64);
+    });
   }
 
+  // The cube, built from the deepest literal up.
   bdd to_bdd(size_t i) const {
     const uint64_t* bits = &cubes[i * 2 * words];
-    std::vector<int> literals(static_cast<size_t>(manager->var_count), 2);
-    for (size_t v = 0; v < literals.size(); ++v) {
+    for (size_t w = 0; w < words; ++w) {
+      if (bits[w] & bits[words + w]) return manager->Bdd_zero();
+    }
+    bdd product = manager->Bdd_one();
+    for (size_t v = indexes.size(); v-- > 0;) {
       const uint64_t bit = uint64_t{1} << (v % 64);
       const bool positive = bits[v / 64] & bit;
-      const bool negative = bits[words + v / 64] & bit;
-      if (positive && negative) return manager->Bdd_zero();
-      if (positive || negative) literals[v] = positive ? 1 : 0;
+      if (!positive && !(bits[words + v / 64] & bit)) continue;
+      const bdd x = manager->Bdd_var_by_index(indexes[v]);
+      product = manager->Bdd_and(positive ? x : manager->Bdd_not(x), product);
     }
-    return manager->Literals_to_bdd(literals.data());
+    return product;
   }
 
   bddpp_manager* manager;
-  size_t words;
+  std::vector<long> indexes;  // the order indexes of the variables met, ascending
+  size_t words = 1;
   std::vector<uint64_t> path;
+  bool path_is_false = false;
   std::vector<uint64_t> cubes;  // 2 * words per stored product
   std::vector<char> changed;    // per stored product
   size_t loaded = 0;            // products given by the caller
@@ -180,14 +336,30 @@ Tdd::Tdd(bddpp_manager* m, const bdd& f) : manager(m) {
   builder(manager).fill(*this, f);
 }
 
+Tdd::~Tdd() {
+  std::vector<std::shared_ptr<const Tdd>> released;
+  const auto release = [&released](Tdd& t) {
+    for (std::shared_ptr<const Tdd>* sub : {&t.then_tdd, &t.else_tdd, &t.dont_care_tdd}) {
+      if (*sub) released.push_back(std::move(*sub));
+    }
+  };
+  release(*this);
+  while (!released.empty()) {
+    std::shared_ptr<const Tdd> t = std::move(released.back());
+    released.pop_back();
+    // The last owner empties the subtree before it goes, so that its own
+    // destruction has nothing left to release. Every tree is made by the
+    // builder as a Tdd that may be changed.
+    if (t.use_count() == 1) release(const_cast<Tdd&>(*t));
+  }
+}
+
 int Tdd::Bdd_implicants_loc(const bdd& path, int count, std::vector<bdd>& products) {
   if (!manager || !var.node()) return count;
   if (count < 0 || static_cast<size_t>(count) > products.size()) {
     count = static_cast<int>(products.size());
   }
-  collector c(manager);
-  c.load(products, count);
-  c.set_path(path);
+  collector c(manager, *this, path, products, count);
   c.walk(*this);
   c.write_back(products);
   return c.count();
@@ -196,7 +368,7 @@ int Tdd::Bdd_implicants_loc(const bdd& path, int count, std::vector<bdd>& produc
 int Tdd::Bdd_prime_implicants(std::vector<bdd>& products) {
   products.clear();
   if (!manager) return 0;
-  collector c(manager);
+  collector c(manager, *this, manager->Bdd_one(), products, 0);
   c.walk(*this);
   // A product that implies an earlier one is not prime.
   c.keep_primes(products);

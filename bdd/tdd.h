@@ -21,16 +21,21 @@ class bddpp_manager;
 class Tdd {
  public:
   Tdd(bddpp_manager* m, const bdd& f);
+  // Releases the subtrees one by one: a deep tree does not unwind through
+  // the call stack.
+  ~Tdd();
   Tdd(const Tdd&) = delete;
   Tdd& operator=(const Tdd&) = delete;
 
   // Replaces products by the prime implicants of the tree's function, in the
   // order of the depth-first walk (then, else, don't-care); returns their count.
   int Bdd_prime_implicants(std::vector<bdd>& products);
-  // Collects the implicants of the subtree reached by the cube path into
-  // products[0 .. count - 1] and returns the new count: an implicant replaces
-  // the first stored product that implies it, or is appended. More than the
-  // manager's product limit ends the process.
+  // Collects the implicants of the subtree reached by the cube path (constant
+  // true at the root) into products[0 .. count - 1] and returns the new
+  // count: each path to a true leaf, the literals chosen on the way added to
+  // path (constant false once they contradict it), replaces the first stored
+  // product that implies it, or is appended. More than the manager's product
+  // limit ends the process.
   int Bdd_implicants_loc(const bdd& path, int count, std::vector<bdd>& products);
   void Print_bdd_structure(std::ostream& os) const;
   void Print_bdd_structure_loc(std::ostream& os, int indent) const;

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "bdd/detail/bdd_memo_table.h"
 
@@ -16,19 +17,43 @@ class bdd_node;
 
 class bdd_imply_memo {
  public:
+  // Two operands: whether (a, x) implies (b, y).
+  struct operands {
+    int a;
+    const bdd_node* x;
+    int b;
+    const bdd_node* y;
+  };
+  // A pair whose answer waits on those of its cofactors: the then pair's is
+  // asked first, the else pair's only when it is yes.
+  struct question {
+    operands pair;
+    operands else_pair;
+    bool else_asked;
+    bdd_memo_table_position end;  // where the lookup of pair ended
+  };
+
   // Forgets every answer: a new top-level test begins.
-  void clear() { table_.clear(); }
-  // Whether (a, x) implies (b, y) is known; answer receives it.
-  bool find(int a, const bdd_node* x, int b, const bdd_node* y, bool& answer) const {
-    const slot* found = table_.find(make_key(a, x, b, y));
+  void clear() {
+    table_.clear();
+    questions_.clear();
+  }
+  // The questions open in the current test, kept here so that their room is
+  // reused from one test to the next.
+  std::vector<question>& questions() { return questions_; }
+  // Whether the answer of p is known; answer receives it, or else end
+  // where the lookup ended.
+  bool find(const operands& p, bool& answer, bdd_memo_table_position& end) const {
+    const slot* found = table_.find(make_key(p), &end);
     if (!found) return false;
     answer = found->answer;
     return true;
   }
-  void store(int a, const bdd_node* x, int b, const bdd_node* y, bool answer) {
-    slot entry = make_key(a, x, b, y);
+  // Keeps the answer of p, not known yet; end is where its lookup ended.
+  void store(const operands& p, bool answer, const bdd_memo_table_position& end) {
+    slot entry = make_key(p);
     entry.answer = answer;
-    table_.store(entry);
+    table_.store(entry, &end);
   }
 
  private:
@@ -47,15 +72,16 @@ class bdd_imply_memo {
     }
     bool same_operands(const slot& s) const { return x == s.x && y == s.y && links == s.links; }
   };
-  static slot make_key(int a, const bdd_node* x, int b, const bdd_node* y) {
+  static slot make_key(const operands& p) {
     slot key;
-    key.x = x;
-    key.y = y;
-    key.links = (a > 0 ? 2 : 0) | (b > 0 ? 1 : 0);
+    key.x = p.x;
+    key.y = p.y;
+    key.links = (p.a > 0 ? 2 : 0) | (p.b > 0 ? 1 : 0);
     return key;
   }
 
   bdd_memo_table<slot> table_;
+  std::vector<question> questions_;
 };
 
 #endif

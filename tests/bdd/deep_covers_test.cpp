@@ -1,0 +1,97 @@
+// Covers, implicants and the implication tests of a very long product: each
+// runs on a thread whose stack has the system's usual default size, and needs
+// no call as deep as the product.
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bdd/bddpp.h"
+#include "bdd/tdd.h"
+
+namespace {
+
+constexpr long kLiterals = 40000;
+constexpr size_t kStackBytes = 8 * 1024 * 1024;
+
+void* run_work(void* work) {
+  (*static_cast<std::function<void()>*>(work))();
+  return nullptr;
+}
+
+// Runs work on a thread of an 8 MiB stack, whatever the process's limit.
+void on_default_stack(std::function<void()> work) {
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, kStackBytes), 0);
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, &attributes, run_work, &work), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+// x0 AND NOT x1 AND x2 AND ... (every third literal positive), built from the
+// last variable up, one node per literal.
+class DeepProduct : public testing::Test {
+ protected:
+  DeepProduct() {
+    for (long i = 0; i < kLiterals; ++i)
+      vars.push_back(m.New_var_last("x" + std::to_string(i)));
+    product = m.Bdd_one();
+    for (long i = kLiterals - 1; i >= 0; --i)
+      product = m.Bdd_and(literal(i), product);
+  }
+  bdd literal(long i) {
+    const bdd& x = vars[static_cast<size_t>(i)];
+    return i % 3 == 0 ? x : m.Bdd_not(x);
+  }
+
+  bddpp_manager m;
+  std::vector<bdd> vars;
+  bdd product;
+};
+
+TEST_F(DeepProduct, ImplicationAndExclusion) {
+  const bdd last = literal(kLiterals - 1);
+  const bdd middle = literal(kLiterals / 2);
+  on_default_stack([&] {
+    EXPECT_EQ(m.Bdd_imply(product, m.Bdd_and(middle, last)), 1);
+    EXPECT_EQ(m.Bdd_imply(product, m.Bdd_not(last)), 0);
+    EXPECT_EQ(m.Bdd_imply(m.Bdd_and(middle, last), product), 0);
+    EXPECT_EQ(m.Bdds_exclude(product, m.Bdd_not(last)), 1);
+    EXPECT_EQ(m.Bdds_exclude(product, last), 0);
+  });
+}
+
+TEST_F(DeepProduct, ItsOnlyPrimeAndImplicantIsItself) {
+  on_default_stack([&] {
+    std::vector<bdd> primes;
+    EXPECT_EQ(m.Bdd_prime_implicants(product, primes), 1);
+    EXPECT_EQ(primes, std::vector<bdd>{product});
+    EXPECT_EQ(m.Bdd_one_implicant(product), product);
+    Tdd tree(&m, product);
+    std::vector<bdd> collected;
+    EXPECT_EQ(tree.Bdd_implicants_loc(m.Bdd_one(), 0, collected), 1);
+    EXPECT_EQ(collected, std::vector<bdd>{product});
+  });
+}
+
+TEST_F(DeepProduct, SimplifyThreeKeepsTheLiteralThatExcludesTheOffSet) {
+  const long kept = kLiterals / 3;
+  on_default_stack(
+      [&] { EXPECT_EQ(m.Bdd_simplify3(product, m.Bdd_not(literal(kept)), 0), literal(kept)); });
+}
+
+TEST_F(DeepProduct, CoverTypesZeroTwoAndThreeAreTheProduct) {
+  for (const int type : {0, 2, 3}) {
+    on_default_stack([&] {
+      std::vector<bdd> products;
+      EXPECT_EQ(m.Bdd_sop(product, products, type), 1) << "type " << type;
+      EXPECT_EQ(products, std::vector<bdd>{product}) << "type " << type;
+    });
+  }
+}
+
+}  // namespace
