@@ -5,13 +5,13 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "bdd/bddpp.h"
 #include "bdd/tdd.h"
 #include "tests/bdd/function_fixture.h"
+#include "tests/support/default_stack.h"
 #include "tests/support/stream_capture.h"
 
 namespace {
@@ -308,13 +308,6 @@ std::vector<std::string> texts(bddpp_manager& m, const std::vector<bdd>& cubes) 
   return written;
 }
 
-// Runs work on a thread of the system's default stack size.
-template <class Work>
-void on_default_stack(Work work) {
-  std::thread runner(work);
-  runner.join();
-}
-
 TEST(ImplicantsRoad, PrimeImplicantsAreTheListOfTheUnsharedTreeInItsOrder) {
   bddpp_manager m;
   ReferenceRoad reference(m);
@@ -398,7 +391,7 @@ TEST(ImplicantsRoad, LongProductsAreCoveredWhole) {
   std::vector<bdd> others_f;
   std::vector<bdd> essential_product;
   std::vector<bdd> others_product;
-  on_default_stack([&] {
+  mox_test::on_default_stack([&] {
     m.Bdd_sop(f, cover_f, 1);
     m.Bdd_sop(product, cover_product, 1);
     m.Bdd_essential_implicants(f, essential_f, others_f);

@@ -2,35 +2,19 @@
 // runs on a thread whose stack has the system's usual default size, and needs
 // no call as deep as the product.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "bdd/bddpp.h"
 #include "bdd/tdd.h"
+#include "tests/support/default_stack.h"
 
 namespace {
 
+using mox_test::on_default_stack;
+
 constexpr long kLiterals = 40000;
-constexpr size_t kStackBytes = 8 * 1024 * 1024;
-
-void* run_work(void* work) {
-  (*static_cast<std::function<void()>*>(work))();
-  return nullptr;
-}
-
-// Runs work on a thread of an 8 MiB stack, whatever the process's limit.
-void on_default_stack(std::function<void()> work) {
-  pthread_attr_t attributes;
-  ASSERT_EQ(pthread_attr_init(&attributes), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attributes, kStackBytes), 0);
-  pthread_t thread;
-  ASSERT_EQ(pthread_create(&thread, &attributes, run_work, &work), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
-}
 
 // x0 AND NOT x1 AND x2 AND ... (every third literal positive), built from the
 // last variable up, one node per literal.

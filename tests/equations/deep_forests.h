@@ -6,7 +6,6 @@
 
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bdd/bddpp.h"
@@ -64,13 +63,6 @@ inline void cyclic_forest(Bddexpressionwood& wood, const std::vector<bdd>& vars)
     reads.erase(i);
     new Bddexpression(i, &wood, reads, "box", 0, 0);
   }
-}
-
-// Runs work on a thread of the system's default stack size.
-template <class Work>
-void on_default_stack(Work work) {
-  std::thread runner(work);
-  runner.join();
 }
 
 }  // namespace deep_forests

@@ -9,6 +9,7 @@
 
 #include "equations_test_support.h"
 #include "tests/equations/deep_forests.h"
+#include "tests/support/default_stack.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(DeepProduct, ItsDependenciesAreEveryLiteral) {
 TEST_F(DeepProduct, PutCWritesEveryNodeOnTheDefaultStack) {
   std::string written;
   std::vector<int> used;
-  deep_forests::on_default_stack([&] {
+  mox_test::on_default_stack([&] {
     m->Bdd_global_clear_marks();
     std::ostringstream os;
     e->put_c(os, "T", std::list<std::string>{});

@@ -15,6 +15,7 @@
 
 #include "equations_test_support.h"
 #include "tests/equations/deep_forests.h"
+#include "tests/support/default_stack.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -178,7 +179,7 @@ TEST(ForestWritersLongShapes, ALongProductTakesNoNodePerPairOfLiterals) {
 
 TEST(ForestWritersLongShapes, LongProductAndDeepChainOnTheDefaultStack) {
   std::string product_latex, product_esterel, chain_latex, chain_esterel;
-  deep_forests::on_default_stack([&] {
+  mox_test::on_default_stack([&] {
     const std::unique_ptr<Bddexpressionwood> product = product_forest(kLong);
     product_latex = written(*product, &Bddexpressionwood::Put_latex);
     product_esterel = written(*product, &Bddexpressionwood::Put_esterel);
