@@ -25,6 +25,7 @@ class bdd_apply_memo;
 class bdd_node_map;
 class bdd_eval_memo;
 class bdd_node_memo;
+class bdd_cube_widening;
 
 // Variables have an id (their creation number, never changed: names, variable
 // nodes, supports and signatures use it) and an order index (their position
@@ -406,7 +407,8 @@ class bddpp_manager {
   bdd widen(const bdd& f, const bdd& off, const std::set<long>& variables, bool by_index);
   // The literals of each cube of a list (bdd_cube_cover).
   std::vector<bdd_cube_cover::cube> cubes_of(const std::vector<bdd>& products);
-  bdd widen_cube(const bdd& p, const bdd& off, std::vector<int>& values);
+  // p widened against off (Bdd_simplify3), with the scratch of the call.
+  bdd widen_cube(const bdd& p, const bdd& off, bdd_cube_widening& widening);
   // A literal of a cube: its variable's order index and its value, 0 or 1.
   using cube_literal = bdd_cube_cover::literal;
   // The literals of the cube (link, node) from its root down, so in

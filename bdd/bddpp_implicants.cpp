@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_cube_widening.h"
 #include "bdd/detail/bdd_function_map.h"
 #include "bdd/tdd.h"
 
@@ -243,23 +244,34 @@ class prime_table {
 }  // namespace
 
 // Widens the cube p against off: each variable of p, in ascending id, is
-// dropped when the cube without it still excludes off. The cube is held in
-// values, a value array by order index that is all 2 (open) outside the
-// call: off restricted by the cube is constant false exactly when the
-// three-valued evaluation of off on it gives 0. So a cube costs a walk of
-// off per literal, no BDD until the end, and nothing for the variables of
-// the manager it does not use.
-bdd bddpp_manager::widen_cube(const bdd& p, const bdd& off, std::vector<int>& values) {
+// dropped when the cube without it still excludes off. When the literals of
+// p in ascending order index have ascending ids (always so in a manager whose
+// variables were all appended last), the drops go down the order and one walk
+// of off decides them all. Otherwise each literal costs a walk of off: the
+// cube is held in the widening's values and off restricted by the cube is
+// constant false exactly when the three-valued evaluation of off on it gives
+// 0. Either way no BDD is built until the end, and nothing is spent on the
+// variables of the manager that p does not use.
+bdd bddpp_manager::widen_cube(const bdd& p, const bdd& off, bdd_cube_widening& widening) {
   if (Bdd_is_tautology(p)) return p;
   std::vector<cube_literal> literals;
   cube_literals(p.link_type(), p.node(), literals);
+  const auto id = [&](size_t i) { return id_of_index[static_cast<size_t>(literals[i].index)]; };
+  bool ids_ascend = true;
+  for (size_t i = 1; i < literals.size(); ++i)
+    ids_ascend = ids_ascend && id(i - 1) < id(i);
+  // An empty off evaluates as open: every literal is kept, with its message.
+  if (ids_ascend && off.node()) {
+    widening.widen(off.link_type(), off.node(), literals);
+    return product_of(literals);
+  }
+  std::vector<int>& values = widening.values();
   for (const cube_literal& l : literals)
     values[static_cast<size_t>(l.index)] = l.value;
   // The literals' positions, in ascending variable id: the order of the drops.
   std::vector<size_t> by_id(literals.size());
   for (size_t i = 0; i < by_id.size(); ++i)
     by_id[i] = i;
-  const auto id = [&](size_t i) { return id_of_index[static_cast<size_t>(literals[i].index)]; };
   std::sort(by_id.begin(), by_id.end(), [&](size_t x, size_t y) { return id(x) < id(y); });
   for (const size_t i : by_id) {
     int& value = values[static_cast<size_t>(literals[i].index)];
@@ -281,9 +293,9 @@ bdd bddpp_manager::Bdd_simplify3(const bdd& f, const bdd& off, int) {
   if (!f.node() || Bdd_is_tautology(f)) return f;
   // The OR does not depend on the order of the primes.
   prime_table table(*this);
-  std::vector<int> values(static_cast<size_t>(var_count), 2);
+  bdd_cube_widening widening(static_cast<size_t>(var_count));
   bdd result = Bdd_zero();
   for (const bdd& p : table.of(f))
-    result = Bdd_or(result, widen_cube(p, off, values));
+    result = Bdd_or(result, widen_cube(p, off, widening));
   return result;
 }

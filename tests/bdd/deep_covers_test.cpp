@@ -23,9 +23,15 @@ class DeepProduct : public testing::Test {
   DeepProduct() {
     for (long i = 0; i < kLiterals; ++i)
       vars.push_back(m.New_var_last("x" + std::to_string(i)));
-    product = m.Bdd_one();
-    for (long i = kLiterals - 1; i >= 0; --i)
-      product = m.Bdd_and(literal(i), product);
+    product = product_without(-1);
+  }
+  // The product of every literal but the one of variable skipped.
+  bdd product_without(long skipped) {
+    bdd p = m.Bdd_one();
+    for (long i = kLiterals - 1; i >= 0; --i) {
+      if (i != skipped) p = m.Bdd_and(literal(i), p);
+    }
+    return p;
   }
   bdd literal(long i) {
     const bdd& x = vars[static_cast<size_t>(i)];
@@ -66,6 +72,21 @@ TEST_F(DeepProduct, SimplifyThreeKeepsTheLiteralThatExcludesTheOffSet) {
   const long kept = kLiterals / 3;
   on_default_stack(
       [&] { EXPECT_EQ(m.Bdd_simplify3(product, m.Bdd_not(literal(kept)), 0), literal(kept)); });
+}
+
+// Against its own complement no literal of the product can go. With R the
+// product without x0, against x0 AND NOT R (the complement within x0) just
+// x0 goes; and NOT x0 OR R, whose complement that is, stays whole.
+TEST_F(DeepProduct, SimplifyThreeAgainstTheComplement) {
+  const bdd first = literal(0);
+  const bdd rest = product_without(0);
+  const bdd outside_rest = m.Bdd_and(first, m.Bdd_not(rest));
+  const bdd either = m.Bdd_or(m.Bdd_not(first), rest);
+  on_default_stack([&] {
+    EXPECT_EQ(m.Bdd_simplify3(product, m.Bdd_not(product), 0), product);
+    EXPECT_EQ(m.Bdd_simplify3(product, outside_rest, 0), rest);
+    EXPECT_EQ(m.Bdd_simplify3(either, m.Bdd_not(either), 0), either);
+  });
 }
 
 TEST_F(DeepProduct, CoverTypesZeroTwoAndThreeAreTheProduct) {
