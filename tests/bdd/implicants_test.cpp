@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
-#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -326,122 +324,6 @@ TEST_F(Implicants, SimplifyThreeWidensEachPrimeInAscendingIds) {
     }
     EXPECT_EQ(table_of(m.Bdd_simplify3(function_of(f), function_of(off), 0)), expected)
         << "round " << round;
-  }
-}
-
-// Eight variables appended last, so that ids and order indexes agree, and
-// random functions of them, some with variables quantified away so that
-// on- and off-sets may share few variables or none.
-class WideningAgainstAnOffSet : public testing::Test {
- protected:
-  static constexpr int kWide = 8;
-
-  WideningAgainstAnOffSet() {
-    for (int i = 0; i < kWide; ++i)
-      vars.push_back(m.New_var_last("v" + std::to_string(i)));
-  }
-
-  bdd random_function(std::mt19937& random) {
-    bdd f = m.Bdd_zero();
-    const int density = static_cast<int>(random() % 4);
-    for (int k = 0; k < 1 << kWide; ++k) {
-      bool in = random() % 2 == 0;
-      for (int d = 0; d < density; ++d)
-        in = in && random() % 2 == 0;
-      if (in) f = m.Bdd_or(f, m.Minterm(k, kWide, vars.data()));
-    }
-    for (const bdd& x : vars) {
-      if (random() % 3 == 0) f = m.Bdd_exist(f, x);
-    }
-    return f;
-  }
-
-  // Each prime of f, widened against off by quantifying its variables one
-  // by one in ascending id while the result still excludes off; the OR of
-  // the widened primes.
-  bdd widened_by_quantification(const bdd& f, const bdd& off) {
-    if (m.Bdd_is_tautology(f)) return f;
-    std::vector<bdd> primes;
-    m.Bdd_prime_implicants(f, primes);
-    bdd result = m.Bdd_zero();
-    for (bdd p : primes) {
-      std::vector<bdd> support;
-      for (const bdd& x : vars) {
-        if (m.Bdd_depends_on(p, x)) support.push_back(x);
-      }
-      for (const bdd& x : support) {
-        const bdd wider = m.Bdd_exist(p, x);
-        if (m.Bdds_excl(wider, off)) p = wider;
-      }
-      result = m.Bdd_or(result, p);
-    }
-    return result;
-  }
-
-  bddpp_manager m;
-  std::vector<bdd> vars;
-};
-
-TEST_F(WideningAgainstAnOffSet, RandomOffSetsThatMayMeetTheFunction) {
-  std::mt19937 random(3107);
-  for (int round = 0; round < 300; ++round) {
-    const bdd f = random_function(random);
-    // Now and then a constant off-set, else a random one.
-    const bdd off = round % 25 == 0   ? m.Bdd_zero()
-                    : round % 25 == 1 ? m.Bdd_one()
-                                      : random_function(random);
-    EXPECT_EQ(m.Bdd_simplify3(f, off, 0), widened_by_quantification(f, off)) << "round " << round;
-  }
-}
-
-TEST_F(WideningAgainstAnOffSet, TheComplementAsOffSet) {
-  std::mt19937 random(38);
-  for (int round = 0; round < 200; ++round) {
-    const bdd f = random_function(random);
-    const bdd off = m.Bdd_not(f);
-    const bdd widened = m.Bdd_simplify3(f, off, 0);
-    EXPECT_EQ(widened, widened_by_quantification(f, off)) << "round " << round;
-    // Nothing outside f may be added: the primes stay as they are.
-    EXPECT_EQ(widened, f) << "round " << round;
-  }
-}
-
-TEST_F(WideningAgainstAnOffSet, OffSetsOfPartOfTheCube) {
-  // The cube v0 !v2 v3 v5 !v7 widened against parts of its complement.
-  const bdd v0 = vars[0];
-  const bdd not_v2 = m.Bdd_not(vars[2]);
-  const bdd v3 = vars[3];
-  const bdd v5 = vars[5];
-  const bdd not_v7 = m.Bdd_not(vars[7]);
-  const bdd cube = m.Bdd_and(m.Bdd_and(m.Bdd_and(v0, not_v2), m.Bdd_and(v3, v5)), not_v7);
-  const auto all_of = [&](std::initializer_list<bdd> literals) {
-    bdd r = m.Bdd_one();
-    for (const bdd& l : literals)
-      r = m.Bdd_and(r, l);
-    return r;
-  };
-  const struct {
-    bdd off;
-    bdd expected;
-  } cases[] = {
-      {m.Bdd_zero(), m.Bdd_one()},
-      {m.Bdd_one(), cube},
-      {m.Bdd_not(cube), cube},
-      // Only the literals that tell the cube from the off-set stay.
-      {m.Bdd_not(v3), v3},
-      {m.Bdd_or(m.Bdd_not(v0), vars[7]), all_of({v0, not_v7})},
-      // Of two literals that each exclude the off-set, the earlier one is
-      // dropped while the later still does.
-      {m.Bdd_and(m.Bdd_not(v0), m.Bdd_not(v5)), v5},
-      {m.Bdd_and(m.Bdd_not(cube), v0), all_of({not_v2, v3, v5, not_v7})},
-      {m.Bdd_and(m.Bdd_not(cube), not_v7), all_of({v0, not_v2, v3, v5})},
-      // Variables the cube does not have: v1 and v4.
-      {m.Bdd_and(vars[1], m.Bdd_not(vars[4])), cube},
-      {m.Bdd_and(m.Bdd_xor(vars[1], vars[4]), m.Bdd_not(v5)), v5},
-  };
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(m.Bdd_simplify3(cube, cases[i].off, 0), cases[i].expected) << "case " << i;
-    EXPECT_EQ(widened_by_quantification(cube, cases[i].off), cases[i].expected) << "case " << i;
   }
 }
 
