@@ -155,25 +155,15 @@ bool implies_deep(const bdd_node* one, bdd_imply_memo& memo, operands next,
 // (a, x) implies (b, y) when both pairs of cofactors do: asked by calls for
 // the first levels, the quicker road, then on a stack.
 bool bddpp_manager::implies(int a, const bdd_node* x, int b, const bdd_node* y, int level) {
-  // Constant false implies everything; constant true only constant true.
-  if (x == one_node) return a < 0 || (b > 0 && y == one_node);
-  // From here on f is no constant: it implies true, never false.
-  if (y == one_node) return b > 0;
-  if (x == y) return a == b;
   const operands p{a, x, b, y};
   bool answer = false;
   bdd_memo_table_position end;
-  if (imply_memo.find(p, answer, end)) return answer;
+  if (implication_settled(one_node, imply_memo, p, answer, end)) return answer;
   if (level == kCallLevels) return implies_deep(one_node, imply_memo, p, end);
-  const long ix = x->var_index();
-  const long iy = y->var_index();
-  const bdd_node* x1 = ix <= iy ? x->then_node : x;
-  const bdd_node* x0 = ix <= iy ? x->else_node : x;
-  const int a0 = ix <= iy ? a * x->else_link_type : a;
-  const bdd_node* y1 = iy <= ix ? y->then_node : y;
-  const bdd_node* y0 = iy <= ix ? y->else_node : y;
-  const int b0 = iy <= ix ? b * y->else_link_type : b;
-  answer = implies(a, x1, b, y1, level + 1) && implies(a0, x0, b0, y0, level + 1);
+  operands else_pair;
+  const operands then_pair = split(p, else_pair);
+  answer = implies(then_pair.a, then_pair.x, then_pair.b, then_pair.y, level + 1) &&
+           implies(else_pair.a, else_pair.x, else_pair.b, else_pair.y, level + 1);
   imply_memo.store(p, answer, end);
   return answer;
 }
