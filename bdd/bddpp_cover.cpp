@@ -204,17 +204,6 @@ class cube_expansion {
   std::map<long, std::vector<state>> levels_;  // reached, not yet walked
 };
 
-// The cube of the literals, built from the last one up: each conjunction puts
-// one literal above a cube below it.
-bdd cube_of(bddpp_manager& m, const std::vector<bdd_cube_cover::literal>& literals) {
-  bdd product = m.Bdd_one();
-  for (auto l = literals.rbegin(); l != literals.rend(); ++l) {
-    const bdd x = m.Bdd_var_by_index(l->index);
-    product = m.Bdd_and(l->value == 1 ? x : m.Bdd_not(x), product);
-  }
-  return product;
-}
-
 }  // namespace
 
 int bddpp_manager::Bdd_sop_1(const bdd& f, std::vector<bdd>& products) {
@@ -228,7 +217,7 @@ int bddpp_manager::Bdd_sop_1(const bdd& f, std::vector<bdd>& products) {
   std::vector<bdd_cube_cover::cube> cubes = cubes_of(products);
   cube_expansion expansion(f, one_node);
   for (size_t i = 0; i < products.size(); ++i) {
-    if (expansion.expand(cubes[i].literals)) products[i] = cube_of(*this, cubes[i].literals);
+    if (expansion.expand(cubes[i].literals)) products[i] = product_of(cubes[i].literals);
   }
   // Irredundancy: drop every product that the others, as they stand, cover.
   // Every product implies f and together they make f (expanding keeps both
