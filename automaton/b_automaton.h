@@ -189,18 +189,20 @@ class b_automaton {
   // One step from start (a function of the current state and the inputs):
   // the next state as a cube over the state variables, the outputs as a cube
   // through outputs. A variable whose equation does not reduce to a constant
-  // is left out of its cube, with a message. The int is not read.
+  // is left out of its cube, with a message. The int is not read. From the
+  // empty set (constant false) there is no step: both are constant false,
+  // without a message.
   bdd evaluation_etat_suivant(const bdd& start, int unused, bdd* outputs);
   // Every step that start allows, breadth first, each with the condition
   // under which it happens; steps whose condition is constant false are
-  // dropped.
+  // dropped, and the empty set allows none.
   std::vector<b_automaton_step> evaluation_etats_suivants(const bdd& start);
   // Not provided: says so on the error stream.
   void export_awaited_inputs() const;
 
   // Conditions under which the equations (every one, or only those the
   // variable v depends on) reduce to constants in the given state; traced on
-  // the error stream.
+  // the error stream. The empty set of states (constant false) has none.
   std::list<bdd> old_sensibilite_entrees(const bdd& state);
   std::list<bdd> sensibilite_entrees(const bdd& state, long v);
 
@@ -245,6 +247,8 @@ class b_automaton {
   // first of them reported on the error stream as what keeps road from being
   // built; null when none is.
   static b_automaton* refusal_of(const char* road, int k, const b_automaton* const* automata);
+  // A new refused automaton.
+  static b_automaton* new_refused();
   friend b_automaton* observateur_equivalence(const b_automaton* a1, const b_automaton* a2);
   friend b_automaton* merge(const b_automaton* a1, const b_automaton* a2);
   // Set by a composition that was refused, when it is built.
@@ -309,7 +313,10 @@ b_automaton* equiv_observer(const std::list<std::string>& first,
 // The product of a1, a2 and their observer; null when either is null. When
 // a1 or a2 is refused, the observer is refused too, with one line on the error
 // stream ("component 0" for a1, "component 1" for a2): it has no "equiv"
-// output and never tells that they agree.
+// output and never tells that they agree. So it is when a1 or a2 has an input
+// named "equiv", or an output named "equiv" that the other lacks: the product
+// would take it for the observer's own (the line names the first such
+// component). An output "equiv" of both is compared as any other.
 b_automaton* observateur_equivalence(const b_automaton* a1, const b_automaton* a2);
 // The product of a1 and a2, each input fed by the other's output of the same
 // name; null when either is null. Refused, with one line on the error stream,

@@ -1,6 +1,7 @@
 // Automata built on the product: the equivalence observer of two automata
 // and the merge of two automata through their outputs and inputs of the same
 // names.
+#include <iostream>
 #include <memory>
 
 #include "automaton/b_autom_dec.h"
@@ -14,6 +15,27 @@ namespace {
 
 const char kFirstPrefix[] = "equiv_observer_autom1_";
 const char kSecondPrefix[] = "equiv_observer_autom2_";
+const char kEquiv[] = "equiv";
+
+// Whether operand 0 or 1 has a variable that the product would share with the
+// observer's output: an input of its name, or an output of its name that the
+// other operand lacks (it is then not compared, and ORed into the observer's).
+// The first of them is reported.
+bool equiv_clash_reported(const b_automaton* const* operands) {
+  for (int i = 0; i < 2; ++i) {
+    const char* port = nullptr;
+    if (operands[i]->num_input(kEquiv) >= 0)
+      port = "input";
+    else if (operands[i]->num_output(kEquiv) >= 0 && operands[1 - i]->num_output(kEquiv) < 0)
+      port = "output";
+    if (port != nullptr) {
+      std::cerr << "ERROR in b_automaton observer: component " << i << " has an " << port
+                << " named " << kEquiv << ", no observer built" << std::endl;
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -38,14 +60,14 @@ b_automaton* equiv_observer(const std::list<std::string>& first,
     ++j;
   }
   count = i;
-  b_autom_dec dec({}, {}, inputs, {"equiv"}, {});
+  b_autom_dec dec({}, {}, inputs, {kEquiv}, {});
   bddpp_manager* manager = dec.manager_associe();
   bdd agree = manager->Bdd_one();
   for (const std::string& s : common) {
     agree = manager->Bdd_and(agree, manager->Bdd_eq(manager->Bdd_var_by_name(kFirstPrefix + s),
                                                     manager->Bdd_var_by_name(kSecondPrefix + s)));
   }
-  new Bddexpression("equiv", dec.wood_associee(),
+  new Bddexpression(kEquiv, dec.wood_associee(),
                     manager->Bdd_var_by_index(static_cast<long>(inputs.size())), agree, 0, 0, 1);
   return new b_automaton(&dec, nullptr, manager->Bdd_zero(), manager->Bdd_zero());
 }
@@ -56,6 +78,7 @@ b_automaton* observateur_equivalence(const b_automaton* a1, const b_automaton* a
   // A refused automaton has no output left to compare: an observer of it
   // would say they agree.
   if (b_automaton* refused = b_automaton::refusal_of("observer", 2, components)) return refused;
+  if (equiv_clash_reported(components)) return b_automaton::new_refused();
   int count = 0;
   std::vector<b_automaton_connector> connectors;
   const std::unique_ptr<b_automaton> observer(

@@ -166,9 +166,12 @@ bool first_refused_reported(const char* road, int k, const b_automaton* const* a
 
 }  // namespace
 
+b_automaton* b_automaton::new_refused() {
+  return new b_automaton(product_parts::refusal());
+}
+
 b_automaton* b_automaton::refusal_of(const char* road, int k, const b_automaton* const* automata) {
-  return first_refused_reported(road, k, automata) ? new b_automaton(product_parts::refusal())
-                                                   : nullptr;
+  return first_refused_reported(road, k, automata) ? new_refused() : nullptr;
 }
 
 b_automaton::product_parts b_automaton::build_product(int k, const b_automaton* const* components,

@@ -151,7 +151,8 @@ void find_conditions(bddpp_manager* manager, Bddexpressionwood& reduced, const b
 }  // namespace
 
 // A state that is no cube is taken cube by cube (start_cubes), the
-// conditions of each cube in turn, beginning with the cube.
+// conditions of each cube in turn, beginning with the cube; the empty set
+// has no cube and no condition.
 std::list<bdd> b_automaton::old_sensibilite_entrees(const bdd& state) {
   std::cerr << "call sensibilite_entrees()" << std::endl;
   date_if_stale();

@@ -71,7 +71,13 @@ b_automaton_step step_of(const Bddexpressionwood& forest, const b_automaton& a,
 
 }  // namespace
 
+// From the empty set there is no step: no next state and no outputs.
 bdd b_automaton::evaluation_etat_suivant(const bdd& start, int /*unused*/, bdd* outputs) {
+  bddpp_manager* manager = manager_associe();
+  if (empty_start(manager, start)) {
+    if (outputs != nullptr) *outputs = manager->Bdd_zero();
+    return manager->Bdd_zero();
+  }
   date_if_stale();
   const shared_manager_guard guard(*wood_associee());
   const std::unique_ptr<Bddexpressionwood> copy = guard.copy();
@@ -125,7 +131,8 @@ void enumerate_steps(std::unique_ptr<Bddexpressionwood> reduced, const bdd& firs
 }  // namespace
 
 // A start that is no cube is taken cube by cube (start_cubes), the steps of
-// each cube in turn, under conditions that begin with the cube.
+// each cube in turn, under conditions that begin with the cube; the empty
+// set has no cube and no step.
 std::vector<b_automaton_step> b_automaton::evaluation_etats_suivants(const bdd& start) {
   date_if_stale();
   std::vector<b_automaton_step> steps;

@@ -37,17 +37,31 @@ struct start_cube {
   bdd first_condition;
 };
 
-// A start set that is a cube (a constant included) is one part whose first
-// condition is constant true. Any other is split into its disjoint path
-// cubes, each the first condition of its own part, so that every condition
-// found from a part says which states of the set it covers: reducing by a
-// function that is no cube would not keep the functions where it holds.
-// A start that is no function of the manager (empty, or of another manager)
-// stays whole, for the reduction to take as it does any such care set.
+// Whether start is a function of the manager: not empty, not of another
+// manager.
+inline bool owned_by(bddpp_manager* manager, const bdd& start) {
+  return start.manager_ref() == manager && start.node() != nullptr &&
+         start.node()->manager == manager;
+}
+
+// Whether start is the empty set (constant false of the manager), from
+// which nothing can happen.
+inline bool empty_start(bddpp_manager* manager, const bdd& start) {
+  return owned_by(manager, start) && manager->Bdd_is_zero_tautologic(start);
+}
+
+// The empty set has no part. Any other start set that is a cube (constant
+// true included) is one part whose first condition is constant true. Any
+// other is split into its disjoint path cubes, each the first condition of
+// its own part, so that every condition found from a part says which states
+// of the set it covers: reducing by a function that is no cube would not
+// keep the functions where it holds. A start that is no function of the
+// manager (empty, or of another manager) stays whole, for the reduction to
+// take as it does any such care set.
 inline std::vector<start_cube> start_cubes(bddpp_manager* manager, const bdd& start) {
-  const bool owned =
-      start.manager_ref() == manager && start.node() != nullptr && start.node()->manager == manager;
-  if (!owned || manager->Bdd_is_cube(start)) return {start_cube{start, manager->Bdd_one()}};
+  if (empty_start(manager, start)) return {};
+  if (!owned_by(manager, start) || manager->Bdd_is_cube(start))
+    return {start_cube{start, manager->Bdd_one()}};
   std::vector<bdd> cubes;
   manager->Bdd_sop(start, cubes, 0);
   std::vector<start_cube> parts;

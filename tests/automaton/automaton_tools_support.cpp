@@ -173,6 +173,17 @@ held_latches read_held_latches() {
   return h;
 }
 
+std::vector<named_automaton> automata_of_several_shapes() {
+  std::vector<named_automaton> all;
+  all.push_back({"held latches", read_held_latches().a});
+  all.push_back({"s27", read_fixture("s27.blif")});
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    all.push_back({"random " + std::to_string(seed),
+                   read_automaton(random_blif(seed, "r", 3, 3, 6, 2, seed % 2 == 0))});
+  }
+  return all;
+}
+
 std::vector<bdd> starts_that_are_no_cubes(const b_automaton& a, std::uint32_t seed) {
   bddpp_manager* m = a.manager_associe();
   const int n = a.nb_state_vars();

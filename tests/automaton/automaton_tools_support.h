@@ -79,6 +79,14 @@ struct held_latches {
 };
 held_latches read_held_latches();
 
+// Automata of several shapes, each with a name for failure messages: the two
+// held latches, s27 and four random automata as read.
+struct named_automaton {
+  std::string name;
+  std::unique_ptr<b_automaton> a;
+};
+std::vector<named_automaton> automata_of_several_shapes();
+
 // Start sets of an automaton of at least two state variables and one input
 // that are no cubes: s0 XOR s1, s0 + s1, s0 XOR input 0, and three random
 // sets of states drawn from seed.

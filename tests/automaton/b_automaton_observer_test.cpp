@@ -265,4 +265,101 @@ TEST_F(ObserverOfACircuit, WhatIsBuiltOnARefusedProductIsRefused) {
   EXPECT_EQ(equiv_over(*itself, 100), std::vector<int>(100, 1));
 }
 
+// Ticks the observer product of a1 and a2 beside a1 and a2 themselves, on
+// the same random inputs (by name): after each tick, "equiv" must tell
+// whether the two agree on every output name they have in common.
+void expect_equiv_tells_agreement(b_automaton& product, b_automaton& a1, b_automaton& a2,
+                                  int ticks) {
+  const int equiv = product.num_output("equiv");
+  ASSERT_GE(equiv, 0);
+  tick_runner observed(product), first(a1), second(a2);
+  std::mt19937 random(11);
+  std::vector<int> told, agreed;
+  for (int tick = 0; tick < ticks; ++tick) {
+    for (int i = 0; i < product.nb_inputs(); ++i) {
+      const std::string name = product.nom_input(i);
+      const int value = static_cast<int>(random() & 1);
+      observed.set_input(i, value);
+      if (a1.num_input(name) >= 0) first.set_input(a1.num_input(name), value);
+      if (a2.num_input(name) >= 0) second.set_input(a2.num_input(name), value);
+    }
+    ASSERT_EQ(observed.tick(), 1);
+    ASSERT_EQ(first.tick(), 1);
+    ASSERT_EQ(second.tick(), 1);
+    int agree = 1;
+    for (int o = 0; o < a1.nb_outputs(); ++o) {
+      const int p = a2.num_output(a1.nom_output(o));
+      if (p >= 0 && first.output(o) != second.output(p)) agree = 0;
+    }
+    told.push_back(observed.output(equiv));
+    agreed.push_back(agree);
+  }
+  EXPECT_EQ(told, agreed);
+}
+
+// An output "equiv" of one automaton that the other lacks would be shared
+// with the observer's and ORed into it, and an input "equiv" would be the
+// observer's output: such an observer is refused, the first such component
+// named. Observers that are not refused tell by "equiv" whether the two
+// automata agree, an output "equiv" of both being compared as any other.
+TEST(EquivalenceObserver, AnEquivOfAnOperandIsRefusedOrCompared) {
+  const std::string y_and_equiv =
+      ".model A\n.inputs a\n.outputs y equiv\n.names a y\n1 1\n.names equiv\n1\n.end\n";
+  const std::string not_y = ".model B\n.inputs a\n.outputs y\n.names a y\n0 1\n.end\n";
+  const std::string equiv_input =
+      ".model C\n.inputs a equiv\n.outputs y\n.names a equiv y\n11 1\n.end\n";
+  const std::string both_a =
+      ".model D\n.inputs a b\n.outputs y equiv\n.names a y\n1 1\n.names a b equiv\n11 1\n.end\n";
+  const std::string both_b =
+      ".model E\n.inputs a b\n.outputs y equiv\n.names a y\n1 1\n.names a equiv\n1 1\n.end\n";
+  const std::string equiv_state =
+      ".model S\n.inputs a\n.outputs y\n.latch n equiv 0\n.names a n\n1 1\n"
+      ".names equiv y\n1 1\n.end\n";
+  const std::string equiv_local =
+      ".model L\n.inputs a\n.outputs y\n.names a equiv\n0 1\n.names equiv y\n1 1\n.end\n";
+  struct observed_pair {
+    const char* name;
+    std::string a1;
+    std::string a2;
+    std::string line;  // empty when the observer is built
+  };
+  const std::string output_of = "ERROR in b_automaton observer: component ";
+  const observed_pair pairs[] = {
+      {"output equiv of a1", y_and_equiv, not_y,
+       output_of + "0 has an output named equiv, no observer built\n"},
+      {"output equiv of a2", not_y, y_and_equiv,
+       output_of + "1 has an output named equiv, no observer built\n"},
+      {"input equiv of a1", equiv_input, not_y,
+       output_of + "0 has an input named equiv, no observer built\n"},
+      {"input equiv of a2", y_and_equiv, equiv_input,
+       output_of + "0 has an output named equiv, no observer built\n"},
+      {"input equiv of a2 alone", not_y, equiv_input,
+       output_of + "1 has an input named equiv, no observer built\n"},
+      {"output equiv of both", both_a, both_b, ""},
+      {"state and local equiv", equiv_state, equiv_local, ""},
+      {"random pair", automaton_tools_test::random_blif(1, "r", 3, 3, 6, 2, true),
+       automaton_tools_test::random_blif(2, "r", 3, 3, 6, 2, true), ""},
+      {"random twins", automaton_tools_test::random_blif(3, "r", 3, 3, 6, 2, true),
+       automaton_tools_test::random_blif(3, "r", 3, 3, 6, 2, true), ""},
+  };
+  for (const observed_pair& pair : pairs) {
+    SCOPED_TRACE(pair.name);
+    const auto a1 = read_automaton(pair.a1);
+    const auto a2 = read_automaton(pair.a2);
+    ASSERT_TRUE(a1 && a2);
+    stream_capture errors;
+    const std::unique_ptr<b_automaton> product(observateur_equivalence(a1.get(), a2.get()));
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(errors.text(), pair.line);
+    EXPECT_EQ(product->refused(), !pair.line.empty());
+    if (product->refused()) {
+      EXPECT_EQ(product->wood_associee()->Nb_bdd_vars(), 0);
+      EXPECT_EQ(product->num_output("equiv"), -1);
+    } else {
+      EXPECT_EQ(product->outputs_list().back(), "equiv");
+      expect_equiv_tells_agreement(*product, *a1, *a2, 64);
+    }
+  }
+}
+
 }  // namespace

@@ -254,4 +254,32 @@ TEST(InputSensitivityByMeaning, AutomataAsReadAndLoopsEndWithinASecond) {
   }
 }
 
+// In the empty set of states nothing happens: neither member finds a
+// condition, and the first writes no more than its call line. In every state
+// each automaton has some.
+TEST(InputSensitivityByMeaning, TheEmptySetOfStatesHasNoCondition) {
+  for (const automaton_tools_test::named_automaton& subject :
+       automaton_tools_test::automata_of_several_shapes()) {
+    SCOPED_TRACE(subject.name);
+    ASSERT_NE(subject.a, nullptr);
+    b_automaton& a = *subject.a;
+    bddpp_manager* m = a.manager_associe();
+    stream_capture errors;
+    EXPECT_EQ(a.old_sensibilite_entrees(m->Bdd_zero()), std::list<bdd>());
+    EXPECT_EQ(errors.take(), "call sensibilite_entrees()\n");
+    for (int o = 0; o < a.nb_outputs(); ++o) {
+      const long v = 2L * a.nb_state_vars() + a.nb_inputs() + o;
+      EXPECT_EQ(a.sensibilite_entrees(m->Bdd_zero(), v), std::list<bdd>()) << "output " << o;
+      EXPECT_EQ(errors.take(),
+                "call sensibilite_entrees()\n"
+                "SENSIBILITE ENTREES pour ETAT:\n"
+                "0\n"
+                "---> 0: 1\n"
+                "sensibilite terminee ...\n");
+    }
+    EXPECT_EQ(a.wood_associee()->shared_manager, 0);
+    EXPECT_FALSE(a.old_sensibilite_entrees(m->Bdd_one()).empty());
+  }
+}
+
 }  // namespace

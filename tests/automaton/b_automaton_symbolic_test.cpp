@@ -297,4 +297,29 @@ TEST(SymbolicStepsFromSets, StepsOfRandomAutomataFromSetsTickAlike) {
   EXPECT_EQ(errors.text(), "");
 }
 
+// The empty set of states allows no step: the enumeration finds none, and
+// the single step gives the empty set of next states and of outputs, without
+// a message; a next state fed back stays empty. From every state each
+// automaton does step.
+TEST(SymbolicStepsFromSets, TheEmptySetHasNoStep) {
+  for (const automaton_tools_test::named_automaton& subject :
+       automaton_tools_test::automata_of_several_shapes()) {
+    SCOPED_TRACE(subject.name);
+    ASSERT_NE(subject.a, nullptr);
+    b_automaton& a = *subject.a;
+    bddpp_manager* m = a.manager_associe();
+    stream_capture errors;
+    EXPECT_EQ(a.evaluation_etats_suivants(m->Bdd_zero()).size(), 0u);
+    bdd outputs = m->Bdd_one();
+    const bdd next = a.evaluation_etat_suivant(m->Bdd_zero(), 0, &outputs);
+    EXPECT_EQ(next, m->Bdd_zero());
+    EXPECT_EQ(outputs, m->Bdd_zero());
+    const bdd fed_back = m->Bdd_and(next, m->Bdd_var_by_index(2L * a.nb_state_vars()));
+    EXPECT_EQ(a.evaluation_etats_suivants(fed_back).size(), 0u);
+    EXPECT_EQ(errors.text(), "");
+    EXPECT_EQ(a.wood_associee()->shared_manager, 0);
+    EXPECT_FALSE(a.evaluation_etats_suivants(m->Bdd_one()).empty());
+  }
+}
+
 }  // namespace
