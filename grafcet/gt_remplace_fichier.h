@@ -11,7 +11,13 @@
 // file keeps its mode, and its owner and group where the system allows it
 // (a privileged process keeps both, a member of the file's group keeps the
 // group); the set-user-id and set-group-id bits go when the owner or the
-// group changes. A new file gets the usual mode of the process.
+// group changes. It also keeps every extended attribute of the old file
+// (its access ACL among them) that the saver may read and set: one it may
+// not is left out, and one that cannot be copied for another reason (no
+// room, an I/O error) fails the save. A new file gets the usual mode of the
+// process. The folder is synced after the rename (where its file system
+// can); when that fails, the new text is in place and the reason is
+// answered.
 // Through a symbolic link, the file the link leads to is replaced. Only a
 // regular file is replaced: a target that is something else once links are
 // followed (a device, a FIFO, a folder) is refused. The temporary file has a

@@ -2,12 +2,8 @@
 // back, the file's safe replacement, and save/reload round trips.
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include <filesystem>
 #include <functional>
@@ -17,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "gt_save_support.h"
 #include "gt_test_support.h"
 #include "tests/support/test_files.h"
 
@@ -402,33 +399,6 @@ TEST(GtWriter, SavingThroughALinkReplacesTheFileItNames) {
   EXPECT_EQ(mox_test::file_text(pendant), texte_gt(f, "M", {0}, {}));
 }
 
-// The two files the chart model writes, both through the safe replacement:
-// the chart at its path, and the drawing at its name with ".ps" appended.
-struct ecrivain {
-  const char* message;  // the start of the message of a refusal
-  const char* suffixe;  // what the writer appends to the name it is given
-  std::function<bool(const tpen_fichier&, const std::string&, std::string*)> ecrit;
-};
-
-const ecrivain ecrivains[] = {
-    {"chart not saved to ", "",
-     [](const tpen_fichier& f, const std::string& nom, std::string* erreur) {
-       return f.put_gt(nom, "M", f.ens_ident_etapes(), f.ens_ident_transitions(), erreur);
-     }},
-    {"drawing not written to ", ".ps",
-     [](const tpen_fichier& f, const std::string& nom, std::string* erreur) {
-       return f.put_postscripts(nom, 10, erreur);
-     }},
-};
-
-// The entries of a directory, by name.
-std::set<std::string> entrees(const std::string& dir) {
-  std::set<std::string> noms;
-  for (const auto& e : std::filesystem::directory_iterator(dir))
-    noms.insert(e.path().filename().string());
-  return noms;
-}
-
 // A transition with an arc to a step the chart does not hold is not saved:
 // one line names it, and the file stays as it was.
 TEST(GtWriter, AnArcToAMissingStepIsNotSaved) {
@@ -665,23 +635,6 @@ TEST(GtWriter, SavedFileReadsBack) {
   compare_tables(*l.chart, *f, "file");
 }
 
-// Runs `sauve` in a child process under the identity uid with `groupes`
-// (its primary group first), or under the test's own identity when
-// `groupes` is empty; answers whether the child saved.
-bool sauve_en_tant_que(uid_t uid, const std::vector<gid_t>& groupes,
-                       const std::function<bool()>& sauve) {
-  const pid_t enfant = fork();
-  if (enfant == 0) {
-    const bool devenu = groupes.empty() || (setgroups(groupes.size(), groupes.data()) == 0 &&
-                                            setgid(groupes[0]) == 0 && setuid(uid) == 0);
-    _exit(devenu && sauve() ? 0 : 1);
-  }
-  int etat = 0;
-  while (enfant > 0 && waitpid(enfant, &etat, 0) < 0 && errno == EINTR) {
-  }
-  return enfant > 0 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
-}
-
 // Saving over a file of someone else's: the owner and the group stay where
 // the system allows it (root keeps both, a member of the file's group keeps
 // the group), the mode stays, and the set-user-id and set-group-id bits
@@ -704,14 +657,6 @@ TEST(GtWriter, SavingKeepsTheOwnerAndGroupWhereTheSystemAllows) {
       {"one outside the group", {kGroupeAutre}, 02664, kAutre, kGroupeAutre, 0664},
       {"root", {}, 0664, kProprietaire, kGroupe, 0664},
       {"root, set-id bits", {}, 06775, kProprietaire, kGroupe, 06775},
-  };
-  const ecrivain ecrivains_du_chart[] = {
-      {"", "",
-       [](const tpen_fichier& f, const std::string& nom, std::string* erreur) {
-         return f.put_gt(nom, f.mon_nom_module(), f.ens_ident_etapes(), f.ens_ident_transitions(),
-                         erreur);
-       }},
-      ecrivains[1],
   };
   unsigned graine = 20;
   for (const auto& c : cas) {
