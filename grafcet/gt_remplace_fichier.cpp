@@ -140,6 +140,14 @@ bool reprend_droits(int fd, int source, const struct stat& ancien) {
   return true;
 }
 
+// Whether fd is open on the file that ancien describes, and not on another
+// one put in its place since.
+bool meme_fichier(int fd, const struct stat& ancien) {
+  struct stat ouvert;
+  return fd >= 0 && fstat(fd, &ouvert) == 0 && ouvert.st_dev == ancien.st_dev &&
+         ouvert.st_ino == ancien.st_ino;
+}
+
 // The file that chemin names: a symbolic link is followed, so that the
 // file it leads to is replaced and the link stays; any other path (a
 // dangling link included) as it is.
@@ -182,7 +190,7 @@ std::string remplace_fichier(const std::string& nom, const std::string& texte) {
   if (existe && erreur.empty()) {
     const descripteur source(
         openat(dossier.fd(), fichier.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!reprend_droits(fd, source.fd(), ancien))
+    if (!reprend_droits(fd, meme_fichier(source.fd(), ancien) ? source.fd() : -1, ancien))
       erreur = raison("cannot copy the extended attributes of " + chemin);
   }
   if (erreur.empty() && fsync(fd) != 0) erreur = raison("cannot write " + temporaire_chemin);
