@@ -24,6 +24,8 @@ bool c_like(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return letter(c) || digit(c) || c == '_'; });
 }
 
+// The keywords of C and C++, and typeof, a keyword of GNU C and GNU C++
+// (the default modes of gcc and g++).
 const std::set<std::string> kCKeywords = {"_Alignas",
                                           "_Alignof",
                                           "_Atomic",
@@ -117,6 +119,7 @@ const std::set<std::string> kCKeywords = {"_Alignas",
                                           "typedef",
                                           "typeid",
                                           "typename",
+                                          "typeof",
                                           "union",
                                           "unsigned",
                                           "using",
@@ -128,22 +131,29 @@ const std::set<std::string> kCKeywords = {"_Alignas",
                                           "xor",
                                           "xor_eq"};
 
-const std::set<std::string> kCsharpKeywords = {
-    "abstract", "as", "base", "bool", "break", "byte", "case", "catch", "char", "checked", "class",
-    "const", "continue", "decimal", "default", "delegate", "do", "double", "else", "enum", "event",
-    "explicit", "extern", "false", "finally", "fixed", "float", "for", "foreach", "goto", "if",
-    "implicit", "in", "int", "interface", "internal", "is", "lock", "long", "namespace", "new",
-    "null", "object", "operator", "out", "override", "params", "private", "protected", "public",
-    "readonly", "ref", "return", "sbyte", "sealed", "short", "sizeof", "stackalloc", "static",
-    "string", "struct", "switch", "this", "throw", "true", "try", "typeof", "uint", "ulong",
-    "unchecked", "unsafe", "ushort", "using", "virtual", "void", "volatile", "while",
-    // Contextual keywords: names where the grammar does not expect them,
-    // but some, as "await", are read as keywords where an expression is.
-    "add", "alias", "and", "args", "ascending", "async", "await", "by", "descending", "dynamic",
-    "equals", "file", "from", "get", "global", "group", "init", "into", "join", "let", "managed",
-    "nameof", "nint", "not", "notnull", "nuint", "on", "or", "orderby", "partial", "record",
-    "remove", "required", "scoped", "select", "set", "unmanaged", "var", "when", "where", "with",
-    "yield"};
+const std::set<std::string> kCsharpReserved = {
+    "abstract", "as",         "base",    "bool",     "break",     "byte",     "case",
+    "catch",    "char",       "checked", "class",    "const",     "continue", "decimal",
+    "default",  "delegate",   "do",      "double",   "else",      "enum",     "event",
+    "explicit", "extern",     "false",   "finally",  "fixed",     "float",    "for",
+    "foreach",  "goto",       "if",      "implicit", "in",        "int",      "interface",
+    "internal", "is",         "lock",    "long",     "namespace", "new",      "null",
+    "object",   "operator",   "out",     "override", "params",    "private",  "protected",
+    "public",   "readonly",   "ref",     "return",   "sbyte",     "sealed",   "short",
+    "sizeof",   "stackalloc", "static",  "string",   "struct",    "switch",   "this",
+    "throw",    "true",       "try",     "typeof",   "uint",      "ulong",    "unchecked",
+    "unsafe",   "ushort",     "using",   "virtual",  "void",      "volatile", "while"};
+
+// Names where the grammar does not expect a keyword: mcs (6.8) takes each
+// of them as a class name, but some, as "await", are read as keywords where
+// an expression is.
+const std::set<std::string> kCsharpContextual = {
+    "add",     "alias",      "and",     "args",    "ascending", "async",  "await",
+    "by",      "descending", "dynamic", "equals",  "file",      "from",   "get",
+    "global",  "group",      "init",    "into",    "join",      "let",    "managed",
+    "nameof",  "nint",       "not",     "notnull", "nuint",     "on",     "or",
+    "orderby", "partial",    "record",  "remove",  "required",  "scoped", "select",
+    "set",     "unmanaged",  "var",     "when",    "where",     "with",   "yield"};
 
 const std::set<std::string> kVhdlReserved = {
     "abs",          "access",     "after",      "alias",     "all",       "and",
@@ -185,9 +195,11 @@ bool systemc_accepts(const std::string& s) {
   return c_accepts(s) && !reserved && !systemc_header_name(s);
 }
 
+// "@" only before a keyword; a contextual keyword is a name as it stands
+// (the writer still spells the fields "@" + keyword).
 bool csharp_accepts(const std::string& s) {
   if (!s.empty() && s[0] == '@') return csharp_keyword(s.substr(1));
-  return c_like(s) && !csharp_keyword(s);
+  return c_like(s) && kCsharpReserved.count(s) == 0;
 }
 
 // A letter first, no "__", no "_" at the end, not a reserved word.
@@ -209,7 +221,7 @@ const language kCsharp{"C#", csharp_accepts, true};
 const language kVhdl{"VHDL", vhdl_accepts, false};
 
 bool csharp_keyword(const std::string& word) {
-  return kCsharpKeywords.count(word) != 0;
+  return kCsharpReserved.count(word) != 0 || kCsharpContextual.count(word) != 0;
 }
 
 void identifiers::add(const std::string& spelling, const std::string& signal) {

@@ -21,7 +21,7 @@ struct language {
 
 extern const language kC;        // C, also the Arduino sketch (C++)
 extern const language kSystemc;  // C++ under systemc.h and what it includes
-extern const language kCsharp;   // "@" before a keyword makes it a name
+extern const language kCsharp;   // keywords as "@" + keyword, contextual ones bare too
 extern const language kVhdl;     // VHDL-93, without extended identifiers
 
 // Whether the word is a C# keyword, reserved or contextual, and so is

@@ -1,0 +1,255 @@
+// Names that are keywords for some compiler only: a writer refuses a name
+// exactly where the real compiler refuses the text it would write, and
+// otherwise writes the name as it stands. C# classes named as contextual
+// keywords are compiled by mcs and ticked by mono against the automaton;
+// typeof, a keyword of g++'s and gcc's own modes, is refused where a
+// SystemC module or an Arduino sketch would write it alone.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "automaton/b_automaton.h"
+#include "tests/automaton/writers_test_support.h"
+#include "tests/support/programs.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/test_files.h"
+#include "utilities/String_pieces.h"
+
+namespace {
+
+using mox_test::scratch_dir;
+using writers_test::named_blif;
+
+// A name no target takes for a keyword, written in place of the word tried
+// to learn what the writer would write with it.
+const std::string kStandIn = "zq";
+
+// What a writer wrote on its two streams (the second empty when it writes
+// one), with what it said on the error stream.
+struct written {
+  std::string first, second, err;
+};
+
+// Writes the automaton under the module or class name p.
+using writer =
+    std::function<void(const b_automaton&, std::ostream&, std::ostream&, const std::string& p)>;
+
+written write(const writer& w, const b_automaton& a, const std::string& p) {
+  std::ostringstream first, second;
+  mox_test::stream_capture err;
+  w(a, first, second, p);
+  return {first.str(), second.str(), err.text()};
+}
+
+// The compilers as the compiled tests call them, checking syntax and
+// meaning only; each answers its exit status.
+int compile_c(const scratch_dir& dir, const written& text) {
+  const std::string source = dir.write("m.c", text.first);
+  const std::string header = dir.write("m.h", text.second);
+  return mox_test::run_program(
+      {"gcc", "-fsyntax-only", "-Wall", "-Werror", "-Wno-parentheses", "-Wno-unused-variable",
+       "-Wno-unused-but-set-variable", "-include", header, source},
+      dir / "gcc.log", true);
+}
+int compile_sketch(const scratch_dir& dir, const written& text) {
+  const std::string sketch = dir.write("m.ino", text.first);
+  return mox_test::run_program(
+      {"g++", "-fsyntax-only", "-Wall", "-Werror", "-Wno-parentheses", "-Wno-unused-variable",
+       "-Wno-unused-but-set-variable", "-x", "c++", sketch},
+      dir / "g++.log", true);
+}
+int compile_systemc(const scratch_dir& dir, const written& text) {
+  dir.write("m.h", text.second);
+  const std::string source = dir.write("m.cpp", text.first);
+  return mox_test::run_program(
+      {"g++", "-fsyntax-only", "-Wall", "-Werror", "-Wno-parentheses",
+       "-Wno-deprecated-declarations", "-Wno-unused-but-set-variable", "-I", dir.path(), source},
+      dir / "g++.log", true);
+}
+int compile_csharp(const scratch_dir& dir, const written& text) {
+  const std::string source = dir.write("m.cs", text.first);
+  return mox_test::run_program(
+      {"mcs", "-nologo", "-warn:0", "-target:library", "-out:" + (dir / "m.dll"), source},
+      dir / "mcs.log", true);
+}
+
+const writer kC = [](const b_automaton& a, std::ostream& src, std::ostream& hdr,
+                     const std::string& p) { a.C_put(src, hdr, 0, p); };
+// The sketch with every output a pulse, called alone by its name, or with
+// none, every output called with "_true" or "_false".
+const writer kArduino = [](const b_automaton& a, std::ostream& os, std::ostream&,
+                           const std::string& p) { a.INO_put_grafcet(os, 0, p, a.outputs_list()); };
+const writer kArduinoLevels = [](const b_automaton& a, std::ostream& os, std::ostream&,
+                                 const std::string& p) { a.INO_put_grafcet(os, 0, p, {}); };
+const writer kSystemc = [](const b_automaton& a, std::ostream& src, std::ostream& hdr,
+                           const std::string& p) { a.SYSTEMC_put(src, hdr, 1, p); };
+const writer kCsharp = [](const b_automaton& a, std::ostream& os, std::ostream&,
+                          const std::string& p) { a.CSHARP_put(os, 0, p); };
+
+// The text a writer writes when a name is replaced by word.
+written with_word(const written& text, const std::string& word) {
+  return {substitute_string(text.first, kStandIn, word),
+          substitute_string(text.second, kStandIn, word), text.err};
+}
+
+// Mcs takes each of these as a class name.
+const char* const kContextualKeywords[] = {
+    "add",     "alias",      "and",     "args",    "ascending", "async",  "await",
+    "by",      "descending", "dynamic", "equals",  "file",      "from",   "get",
+    "global",  "group",      "init",    "into",    "join",      "let",    "managed",
+    "nameof",  "nint",       "not",     "notnull", "nuint",     "on",     "or",
+    "orderby", "partial",    "record",  "remove",  "required",  "scoped", "select",
+    "set",     "unmanaged",  "var",     "when",    "where",     "with",   "yield"};
+
+// A driver that runs every class named in words over the inputs and writes,
+// per class, its name and then one line a tick: the register s, a blank,
+// the output y. It reaches each class by reflection, naming it "@" + word
+// (which C# reads as word wherever a keyword would be read).
+std::string csharp_driver(const std::vector<std::string>& words, const std::string& inputs) {
+  std::ostringstream c;
+  c << "using System;\nusing System.Reflection;\nusing System.Text;\n"
+    << "public class Driver {\n"
+    << "  static void Run(Type type, string w, StringBuilder text) {\n"
+    << "    object a = Activator.CreateInstance(type);\n"
+    << "    FieldInfo s = type.GetField(type.Name + \"_s\",\n"
+    << "                                BindingFlags.NonPublic | BindingFlags.Instance);\n"
+    << "    PropertyInfo x = type.GetProperty(\"P_x\"), y = type.GetProperty(\"GS_y\");\n"
+    << "    MethodInfo tick = type.GetMethod(\"Automaton\");\n"
+    << "    text.Append(\"class \" + type.Name + \"\\n\");\n"
+    << "    foreach (char bit in w) {\n"
+    << "      x.SetValue(a, bit == '1', null);\n"
+    << "      tick.Invoke(a, null);\n"
+    << "      text.Append((bool)s.GetValue(a) ? \"1 \" : \"0 \");\n"
+    << "      text.Append((bool)y.GetValue(a, null) ? \"1\\n\" : \"0\\n\");\n"
+    << "    }\n  }\n"
+    << "  public static void Main() {\n    StringBuilder text = new StringBuilder();\n";
+  for (const std::string& word : words)
+    c << "    Run(typeof(@" << word << "), \"" << inputs << "\", text);\n";
+  c << "    Console.Write(text.ToString());\n  }\n}\n";
+  return c.str();
+}
+
+// A class named as a contextual keyword is written under that name, as
+// the writer writes any other name, and ticks like the automaton.
+TEST(AutomatonKeywordNames, CsharpClassNamedAsContextualKeywordTicksLikeTheAutomaton) {
+  const auto a = writers_test::load_text(named_blif("x", "y", "l", "s"));
+  ASSERT_TRUE(a);
+  const written stand_in = write(kCsharp, *a, kStandIn);
+  ASSERT_EQ(stand_in.err, "");
+  const auto inputs = writers_test::random_inputs(*a, 60, 41);
+  const std::string run = writers_test::expected_run(*a, inputs);
+  scratch_dir dir;
+  std::vector<std::string> words, argv = {"mcs", "-nologo", "-warn:0", "-out:" + (dir / "m.exe")};
+  std::string expected;
+  for (const std::string word : kContextualKeywords) {
+    SCOPED_TRACE(word);
+    const written text = write(kCsharp, *a, word);
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.first, with_word(stand_in, word).first);
+    words.push_back(word);
+    argv.push_back(dir.write(word + ".cs", text.first));
+    expected += "class " + word + "\n" + run;
+  }
+  if (!mox_test::on_path("mcs") || !mox_test::on_path("mono"))
+    GTEST_SKIP() << "mcs and mono are not installed";
+  argv.push_back(dir.write("driver.cs", csharp_driver(words, writers_test::joined_inputs(inputs))));
+  if (!writers_test::run(argv, dir / "mcs.log", "mcs")) return;
+  EXPECT_EQ(mox_test::run_program({"mono", dir / "m.exe"}, dir / "run.out"), 0);
+  EXPECT_EQ(mox_test::file_text(dir / "run.out"), expected);
+}
+
+// One name tried in one place through one writer.
+struct trial {
+  const char* label;
+  std::string word;
+  // The automaton's BLIF text with the stand-in in the place tried.
+  std::string text;
+  // The name of the module or class.
+  std::string p;
+  writer write;
+  const char* compiler;
+  int (*compile)(const scratch_dir&, const written&);
+  // The one line of the refusal, or empty when the word is written.
+  std::string refusal;
+};
+
+// Each trial is written once with the stand-in and once with the word: a
+// written text is the stand-in's with the word in its place and the
+// compiler takes it; a refused one leaves both streams empty, and the
+// compiler refuses the text the writer would have written.
+TEST(AutomatonKeywordNames, NamesAreRefusedExactlyWhereTheCompilerRefusesThem) {
+  const std::string typeof_refused_systemc =
+      "SYSTEMC_put: signal \"typeof\" cannot be spelled \"typeof\" in SystemC\n";
+  const std::string typeof_refused_arduino =
+      "INO_put_grafcet: signal \"typeof\" cannot be spelled \"typeof\" in C\n";
+  const std::string zq = kStandIn;
+  const std::string in = named_blif(zq, "y", "l", "s"), out = named_blif("x", zq, "l", "s"),
+                    local = named_blif("x", "y", zq, "s"), reg = named_blif("x", "y", "l", zq),
+                    plain = named_blif("x", "y", "l", "s");
+  const trial trials[] = {
+      {"SystemC input", "typeof", in, "m", kSystemc, "g++", compile_systemc,
+       typeof_refused_systemc},
+      {"SystemC output", "typeof", out, "m", kSystemc, "g++", compile_systemc,
+       typeof_refused_systemc},
+      {"SystemC local", "typeof", local, "m", kSystemc, "g++", compile_systemc,
+       typeof_refused_systemc},
+      {"SystemC register", "typeof", reg, "m", kSystemc, "g++", compile_systemc,
+       typeof_refused_systemc},
+      {"SystemC input import", "import", in, "m", kSystemc, "g++", compile_systemc, ""},
+      {"SystemC output module", "module", out, "m", kSystemc, "g++", compile_systemc, ""},
+      {"SystemC local final", "final", local, "m", kSystemc, "g++", compile_systemc, ""},
+      {"SystemC register override", "override", reg, "m", kSystemc, "g++", compile_systemc, ""},
+      {"Arduino input", "typeof", in, "m", kArduino, "g++", compile_sketch, typeof_refused_arduino},
+      {"Arduino pulse output", "typeof", out, "m", kArduino, "g++", compile_sketch,
+       typeof_refused_arduino},
+      {"Arduino level output", "typeof", out, "m", kArduinoLevels, "g++", compile_sketch, ""},
+      {"Arduino local", "typeof", local, "m", kArduino, "g++", compile_sketch, ""},
+      {"Arduino register", "typeof", reg, "m", kArduino, "g++", compile_sketch, ""},
+      {"C input", "typeof", in, "m", kC, "gcc", compile_c, ""},
+      {"C output", "typeof", out, "m", kC, "gcc", compile_c, ""},
+      {"C local", "typeof", local, "m", kC, "gcc", compile_c, ""},
+      {"C register", "typeof", reg, "m", kC, "gcc", compile_c, ""},
+      {"C module", "typeof", plain, zq, kC, "gcc", compile_c, ""},
+      {"C# class int", "int", plain, zq, kCsharp, "mcs", compile_csharp,
+       "CSHARP_put: the generated name \"int\" cannot be spelled \"int\" in C#\n"},
+      {"C# class typeof", "typeof", plain, zq, kCsharp, "mcs", compile_csharp,
+       "CSHARP_put: the generated name \"typeof\" cannot be spelled \"typeof\" in C#\n"},
+      {"C# class value", "value", plain, zq, kCsharp, "mcs", compile_csharp, ""},
+  };
+  for (const trial& t : trials) {
+    SCOPED_TRACE(t.label);
+    const auto a = writers_test::load_text(t.text);
+    ASSERT_TRUE(a);
+    const written stand_in = write(t.write, *a, t.p);
+    ASSERT_EQ(stand_in.err, "");
+    const auto named = writers_test::load_text(substitute_string(t.text, zq, t.word));
+    ASSERT_TRUE(named);
+    const written text = write(t.write, *named, substitute_string(t.p, zq, t.word));
+    const written meant = with_word(stand_in, t.word);
+    if (t.refusal.empty()) {
+      EXPECT_EQ(text.err, "");
+      EXPECT_EQ(text.first, meant.first);
+      EXPECT_EQ(text.second, meant.second);
+    } else {
+      EXPECT_EQ(text.err, t.refusal);
+      EXPECT_EQ(text.first, "");
+      EXPECT_EQ(text.second, "");
+    }
+    if (t.compile == compile_systemc && !mox_test::file_exists("/usr/include/systemc.h")) continue;
+    if (!mox_test::on_path(t.compiler)) continue;
+    // Whether the compiler takes the text, as expected.
+    const auto taken = [&](const written& code, bool expected) {
+      scratch_dir dir;
+      EXPECT_EQ(t.compile(dir, code) == 0, expected)
+          << mox_test::file_text(dir / (std::string(t.compiler) + ".log"));
+    };
+    // The stand-in's text compiles, so the word alone makes the refusal.
+    if (!t.refusal.empty()) taken(stand_in, true);
+    taken(meant, t.refusal.empty());
+  }
+}
+
+}  // namespace
