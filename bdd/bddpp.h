@@ -190,8 +190,11 @@ class bddpp_manager {
   void Print_node_for_eval_NUSMV(const std::string& prefix, const std::string& suffix,
                                  const std::string& indent, const std::string& name_prefix,
                                  std::ostream& os, bdd_node* n);
+  // A variable named in sampled is read from the element of its variable
+  // node, which the caller assigns (Print_node_for_eval_VHDL_input).
   void Print_node_for_eval_VHDL(const std::string& prefix, const std::string& suffix,
-                                const std::string& array, std::ostream& os, bdd_node* n);
+                                const std::string& array, std::ostream& os, bdd_node* n,
+                                const std::list<std::string>& sampled = {});
   void Print_node_for_eval_VHDL_input(const std::string& prefix, const std::string& suffix,
                                       const std::string& array, std::ostream& os,
                                       const std::string& name);

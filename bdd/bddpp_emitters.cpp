@@ -1,6 +1,7 @@
 // Node-by-node code: one assignment (signal, identifier or wire) per shared
 // node, named by the node's global id, children first and each node once.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,27 @@ form_words c_like_form(const std::string& or_word, const std::string& and_word,
                     end};
 }
 
+// The variables that the VHDL node lines read from another text than their
+// name: the sampled inputs, from the element of their variable node.
+struct sampled_variables {
+  const std::vector<std::string>& names;
+  std::map<int32_t, std::string> elements;
+};
+
+// What a node line reads for variable id: its name between the prefix and the suffix, or the
+// text it is read from instead.
+std::string variable_text(const std::vector<std::string>& names, const form_place& place,
+                          int32_t id) {
+  return place.prefix + names[static_cast<size_t>(id)] + place.suffix;
+}
+std::string variable_text(const sampled_variables& names, const form_place& place, int32_t id) {
+  const auto sampled = names.elements.find(id);
+  return sampled != names.elements.end() ? sampled->second : variable_text(names.names, place, id);
+}
+
 // The writer of one node's line, for bddpp_manager::emit_below.
-auto node_line_writer(const form_words& w, form_place place, const std::vector<std::string>& names,
-                      std::ostream& os) {
+template <class Names>
+auto node_line_writer(const form_words& w, form_place place, const Names& names, std::ostream& os) {
   return [&w, place, &names, &os](const bdd_node& n, node_kind kind) {
     const auto ref = [&](long id) {
       return place.array + w.ref_open + std::to_string(id) + w.ref_close;
@@ -76,7 +95,7 @@ auto node_line_writer(const form_words& w, form_place place, const std::vector<s
       os << w.terminal << w.end << std::endl;
       return;
     }
-    const std::string x = place.prefix + names[static_cast<size_t>(n.var_id)] + place.suffix;
+    const std::string x = variable_text(names, place, n.var_id);
     if (kind == node_kind::variable) {
       os << x << w.end << std::endl;
       return;
@@ -182,9 +201,17 @@ void bddpp_manager::Print_node_for_eval_NUSMV(const std::string& prefix, const s
 
 void bddpp_manager::Print_node_for_eval_VHDL(const std::string& prefix, const std::string& suffix,
                                              const std::string& array, std::ostream& os,
-                                             bdd_node* n) {
+                                             bdd_node* n, const std::list<std::string>& sampled) {
+  sampled_variables names{var_names, {}};
+  for (const std::string& name : sampled) {
+    const auto known = name_map.find(name);
+    if (known == name_map.end()) continue;
+    names.elements[known->second] =
+        array + "(" + std::to_string(var_nodes[static_cast<size_t>(known->second)]->global_id) +
+        ")";
+  }
   auto write_line =
-      node_line_writer(vhdl_form, {"      ", "      ", array, prefix, suffix}, var_names, os);
+      node_line_writer(vhdl_form, {"      ", "      ", array, prefix, suffix}, names, os);
   emit_below(n, write_line);
 }
 

@@ -215,9 +215,11 @@ class Bddexpression {
   void put_lustre(std::ostream& os, const std::string& array) const;
   void put_lustre_arrayless(std::ostream& os, const std::string& stem) const;
   // VHDL signal assignments; a name of outputs is left to the caller's
-  // clocked process (a comment line instead of its assignment).
-  void put_vhdl(std::ostream& os, const std::string& array,
-                const std::list<std::string>& outputs) const;
+  // clocked process (a comment line instead of its assignment). A variable
+  // named in sampled is read from the element of its variable node, which
+  // the caller's process assigns.
+  void put_vhdl(std::ostream& os, const std::string& array, const std::list<std::string>& outputs,
+                const std::list<std::string>& sampled = {}) const;
   // BLIF: one .names table per node on wires stem_<id>, then the variable's
   // table; ends with a line end.
   void put_blif(std::ostream& os, const std::string& stem) const;

@@ -168,14 +168,22 @@ void Bddexpression::put_lustre_arrayless(std::ostream& os, const std::string& st
 }
 
 void Bddexpression::put_vhdl(std::ostream& os, const std::string& array,
-                             const std::list<std::string>& outputs) const {
+                             const std::list<std::string>& outputs,
+                             const std::list<std::string>& sampled) const {
   bddpp_manager* m = writing_manager(*this, true);
   if (m == nullptr) return;
   const std::string name = m->Name_var_by_bdd(left_member);
-  auto write_nodes = [&] { m->Print_node_for_eval_VHDL("", "", array, os, right_member.node()); };
+  auto write_nodes = [&] {
+    m->Print_node_for_eval_VHDL("", "", array, os, right_member.node(), sampled);
+  };
   if (item_in(outputs, name)) {
     write_nodes();
     os << "      -- final output evaluation of " << name << " in process";
+    return;
+  }
+  if (m->Bdd_is_var(right_member) && item_in(sampled, m->Name_var_by_bdd(right_member))) {
+    os << "      " << name << kVhdlWords.assign << right_member.vhdl_node_name(array)
+       << kVhdlWords.end;
     return;
   }
   write_assignment(os, m, right_member, "      " + name, "", "", kVhdlWords, write_nodes,

@@ -182,7 +182,7 @@ void Bddexpressionwood::Put_vhdl(std::ostream& os, const std::string& array,
   os << "   end if;" << std::endl << "end process;" << std::endl << std::endl;
   os << "-- actualisation" << std::endl;
   for_each_in_evaluation_order([&](Bddexpression& e) {
-    e.put_vhdl(os, array, outputs);
+    e.put_vhdl(os, array, outputs, inputs);
     os << std::endl;
   });
 }

@@ -298,21 +298,56 @@ TEST(AutomatonCompiled, CsharpClassWithKeywordNamesTicksLikeTheAutomaton) {
 
 // ---------------------------------------------------------------- VHDL
 
+// How a test bench drives an entity: the signal type, the inputs of each
+// tick, set before its rising edge, and the tick before which reset is
+// held through a clock period. A tick may also change its inputs while the
+// clock is high: to its word in while_high, when that is not empty, at the
+// instant (1 to 3 ns after the rising edge, the falling edge coming at
+// 4 ns) its digit in instants gives.
+struct vhdl_drive {
+  std::string type;
+  std::vector<std::string> inputs;
+  size_t reset_tick;
+  std::vector<std::string> while_high;
+  std::string instants;
+};
+
+// A drive of the entity's automaton on random inputs that random words
+// replace, at random instants, while the clock is high. Seeded.
+vhdl_drive random_vhdl_drive(const b_automaton& a, const std::string& type, int ticks,
+                             size_t reset_tick, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string instants;
+  for (int t = 0; t < ticks; ++t)
+    instants += static_cast<char>('1' + random() % 3);
+  return {type, writers_test::random_inputs(a, ticks, seed), reset_tick,
+          writers_test::random_inputs(a, ticks, seed + 1), instants};
+}
+
 // A test bench that resets the entity, then per tick sets the inputs, gives
-// a rising and a falling clock edge and prints every output 1 ns after the
-// falling edge. Before tick reset_tick it holds reset through a clock
-// period and prints the outputs then.
-std::string vhdl_bench(const b_automaton& a, const std::string& p,
-                       const std::vector<std::string>& inputs, size_t reset_tick) {
+// a rising and a falling clock edge, changing the inputs between them as
+// the drive says, and prints every output 1 ns after the falling edge.
+// Before the reset tick it holds reset through a clock period and prints
+// the outputs then.
+std::string vhdl_bench(const b_automaton& a, const std::string& p, const vhdl_drive& drive) {
   const int ni = a.nb_inputs(), no = a.nb_outputs();
   std::ostringstream v;
+  if (drive.type == "std_logic") v << "library ieee;\nuse ieee.std_logic_1164.all;\n";
   v << "use std.textio.all;\nentity bench is\nend bench;\narchitecture run of bench is\n";
-  v << "  signal reset, clk : bit := '0';\n";
+  v << "  signal reset, clk : " << drive.type << " := '0';\n";
   for (int i = 0; i < ni; ++i)
-    v << "  signal " << a.nom_input(i) << " : bit := '0';\n";
+    v << "  signal " << a.nom_input(i) << " : " << drive.type << " := '0';\n";
   for (int o = 0; o < no; ++o)
-    v << "  signal " << a.nom_output(o) << " : bit;\n";
-  v << "  constant tb_w : string := \"" << writers_test::joined_inputs(inputs) << "\";\n";
+    v << "  signal " << a.nom_output(o) << " : " << drive.type << ";\n";
+  std::string high, changes;
+  for (size_t t = 0; t < drive.inputs.size(); ++t) {
+    const bool changed = t < drive.while_high.size() && !drive.while_high[t].empty();
+    high += changed ? drive.while_high[t] : drive.inputs[t];
+    changes += changed ? drive.instants[t] : '0';
+  }
+  v << "  constant tb_w : string := \"" << writers_test::joined_inputs(drive.inputs) << "\";\n";
+  v << "  constant tb_h : string := \"" << high << "\";\n";
+  v << "  constant tb_c : string := \"" << changes << "\";\n";
   v << "begin\n  dut: entity work." << p << " port map (";
   for (int i = 0; i < ni; ++i)
     v << a.nom_input(i) << " => " << a.nom_input(i) << ", ";
@@ -320,23 +355,32 @@ std::string vhdl_bench(const b_automaton& a, const std::string& p,
   for (int o = 0; o < no; ++o)
     v << ", " << a.nom_output(o) << " => " << a.nom_output(o);
   v << ");\n  process\n    variable tb_l : line;\n    variable tb_o : string(1 to " << no + 1
-    << ");\n  begin\n";
+    << ");\n    variable tb_k : integer;\n  begin\n";
   std::string sample;
   for (int o = 0; o < no; ++o)
     sample += "      if " + a.nom_output(o) + " = '1' then tb_o(" + std::to_string(o + 1) +
               ") := '1'; else tb_o(" + std::to_string(o + 1) + ") := '0'; end if;\n";
   sample +=
       "      write(tb_l, tb_o(1 to " + std::to_string(no) + "));\n      writeline(output, tb_l);\n";
+  const auto set_inputs = [&](const std::string& word) {
+    std::string text;
+    for (int i = 0; i < ni; ++i)
+      text += "      if " + word + "(tb_t * " + std::to_string(ni) + " + " + std::to_string(i + 1) +
+              ") = '1' then " + a.nom_input(i) + " <= '1'; else " + a.nom_input(i) +
+              " <= '0'; end if;\n";
+    return text;
+  };
   v << "    reset <= '0';\n    wait for 1 ns;\n    reset <= '1';\n    wait for 1 ns;\n";
-  v << "    for tb_t in 0 to " << inputs.size() - 1 << " loop\n";
-  v << "      if tb_t = " << reset_tick << " then\n"
+  v << "    for tb_t in 0 to " << static_cast<long>(drive.inputs.size()) - 1 << " loop\n";
+  v << "      if tb_t = " << drive.reset_tick << " then\n"
     << "      reset <= '0';\n      wait for 1 ns;\n      clk <= '1';\n      wait for 1 ns;\n"
     << "      clk <= '0';\n      wait for 1 ns;\n"
     << sample << "      reset <= '1';\n      wait for 1 ns;\n      end if;\n";
-  for (int i = 0; i < ni; ++i)
-    v << "      if tb_w(tb_t * " << ni << " + " << i + 1 << ") = '1' then " << a.nom_input(i)
-      << " <= '1'; else " << a.nom_input(i) << " <= '0'; end if;\n";
-  v << "      wait for 1 ns;\n      clk <= '1';\n      wait for 1 ns;\n";
+  v << set_inputs("tb_w");
+  v << "      wait for 1 ns;\n      clk <= '1';\n";
+  v << "      tb_k := character'pos(tb_c(tb_t + 1)) - character'pos('0');\n";
+  v << "      if tb_k > 0 then\n      wait for tb_k * 1 ns;\n"
+    << set_inputs("tb_h") << "      end if;\n      wait for (4 - tb_k) * 1 ns;\n";
   v << "      clk <= '0';\n      wait for 1 ns;\n" << sample;
   v << "    end loop;\n    wait;\n  end process;\nend run;\n";
   return v.str();
@@ -363,26 +407,33 @@ std::unique_ptr<b_automaton> vhdl_named(const char* name) {
   return writers_test::load_text(text);
 }
 
-// The entity of the automaton, named p, run by the bench: every output,
-// sampled at one instant after each falling edge and while reset holds, is
-// the automaton's tick (0 during reset, then the run starts again). The
-// std_logic form is analysed only.
-void check_vhdl_entity(b_automaton& a, const std::string& p) {
-  constexpr size_t kVhdlTicks = 40, kResetTick = 25;
+// The entity of the automaton, named p, in the drive's signal type, run by
+// the bench; what the bench printed.
+std::string run_vhdl_entity(const b_automaton& a, const std::string& p, const vhdl_drive& drive) {
   scratch_dir dir;
   std::ostringstream entity;
-  a.VHDL_put(entity, 0, p);
-  const auto inputs = writers_test::random_inputs(a, kVhdlTicks, 17);
-  const std::vector<std::string> before(inputs.begin(), inputs.begin() + kResetTick),
-      after(inputs.begin() + kResetTick, inputs.end());
-  EXPECT_EQ(run_vhdl(entity.str(), vhdl_bench(a, p, inputs, kResetTick), dir),
-            writers_test::outputs_only(writers_test::expected_run(a, before)) +
-                std::string(static_cast<size_t>(a.nb_outputs()), '0') + "\n" +
-                writers_test::outputs_only(writers_test::expected_run(a, after)));
-  scratch_dir std_logic_dir;
-  std::ostringstream std_logic;
-  a.VHDL_put(std_logic, 1, p);
-  run_vhdl(std_logic.str(), "", std_logic_dir);
+  a.VHDL_put(entity, drive.type == "std_logic" ? 1 : 0, p);
+  return run_vhdl(entity.str(), vhdl_bench(a, p, drive), dir);
+}
+
+// The entity of the automaton, named p, in both signal types, run by the
+// bench on random inputs that random words also replace while the clock is
+// high: every output, sampled at one instant after each falling edge and
+// while reset holds, is the automaton's tick on the inputs of the rising
+// edge (0 during reset, then the run starts again).
+void check_vhdl_entity(b_automaton& a, const std::string& p) {
+  constexpr int kVhdlTicks = 40;
+  constexpr size_t kResetTick = 25;
+  for (const char* type : {"bit", "std_logic"}) {
+    SCOPED_TRACE(type);
+    const vhdl_drive drive = random_vhdl_drive(a, type, kVhdlTicks, kResetTick, 17);
+    const std::vector<std::string> before(drive.inputs.begin(), drive.inputs.begin() + kResetTick),
+        after(drive.inputs.begin() + kResetTick, drive.inputs.end());
+    EXPECT_EQ(run_vhdl_entity(a, p, drive),
+              writers_test::outputs_only(writers_test::expected_run(a, before)) +
+                  std::string(static_cast<size_t>(a.nb_outputs()), '0') + "\n" +
+                  writers_test::outputs_only(writers_test::expected_run(a, after)));
+  }
 }
 
 TEST(AutomatonCompiled, VhdlEntityTicksLikeTheAutomaton) {
@@ -391,13 +442,32 @@ TEST(AutomatonCompiled, VhdlEntityTicksLikeTheAutomaton) {
   all.erase(std::remove_if(all.begin(), all.end(),
                            [](const subject& s) { return s.label == "s27.blif"; }),
             all.end());
-  for (const char* name : {"s27.blif", "s298.blif"})
+  for (const char* name : {"s27.blif", "s298.blif", "s1196.blif"})
     all.push_back({std::string(name) + " renamed", vhdl_named(name)});
+  for (unsigned seed : {4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u})
+    all.push_back({"random " + std::to_string(seed),
+                   writers_test::load_text(writers_test::random_blif(6, 4, 4, 14, seed))});
   all.push_back({"toggle", toggle()});
   all.push_back({"gates", gates()});
   for (subject& s : all) {
     SCOPED_TRACE(s.label);
     check_vhdl_entity(*s.automaton, "m");
+  }
+}
+
+TEST(AutomatonCompiled, VhdlReadsTheInputsOfTheRisingEdge) {
+  if (!mox_test::on_path("ghdl")) GTEST_SKIP() << "ghdl is not installed";
+  // y = a and b; the register s takes a, and z shows it.
+  const auto a = writers_test::load_text(
+      ".model sampled\n.inputs a b\n.outputs y z\n.latch n s 0\n"
+      ".names a b y\n11 1\n.names a n\n1 1\n.names s z\n1 1\n.end\n");
+  // a and b at each rising edge, then while the clock is high.
+  const std::vector<std::string> rising = {"11", "01", "10", "00"}, high = {"01", "11", "00", ""};
+  EXPECT_EQ(writers_test::outputs_only(writers_test::expected_run(*a, rising)), "10\n01\n00\n01\n");
+  for (const char* type : {"bit", "std_logic"}) {
+    SCOPED_TRACE(type);
+    EXPECT_EQ(run_vhdl_entity(*a, "sampled", {type, rising, rising.size(), high, "1231"}),
+              "10\n01\n00\n01\n");
   }
 }
 

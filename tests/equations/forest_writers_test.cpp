@@ -255,12 +255,12 @@ const writer_case kNodeWriters[] = {
      "-- actualisation\n"
      "      S({1}) <= '1';\n"
      "      t <= S({1});\n"
-     "      S({P}) <= (a and S({b})) or (not a and S({1}));\n"
+     "      S({P}) <= (S({a}) and S({b})) or (not S({a}) and S({1}));\n"
      "      x <= not S({P});\n"
-     "      y <= b;\n"
+     "      y <= S({b});\n"
      "      z <= not S({a});\n"
-     "      S({Q}) <= (b and S({c})) or (not b and S({1}));\n"
-     "      S({R}) <= (a and S({Q})) or (not a and S({c}));\n"
+     "      S({Q}) <= (S({b}) and S({c})) or (not S({b}) and S({1}));\n"
+     "      S({R}) <= (S({a}) and S({Q})) or (not S({a}) and S({c}));\n"
      "      -- final output evaluation of u in process\n"
      "      o <= S({P});\n"},
 };
