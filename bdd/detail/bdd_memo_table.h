@@ -109,7 +109,7 @@ class bdd_memo_table {
     marks_[i] = mark{mark_generation(), tag};
   }
 
-  void grow() {
+  [[gnu::noinline]] void grow() {
     const std::size_t size = slots_.empty() ? 64 : 2 * slots_.size();
     std::vector<stamped, bdd_large_memory::allocator<stamped>> old(size);
     std::swap(old, slots_);
