@@ -262,7 +262,7 @@ bdd bddpp_manager::widen_cube(const bdd& p, const bdd& off, bdd_cube_widening& w
     ids_ascend = ids_ascend && id(i - 1) < id(i);
   // An empty off evaluates as open: every literal is kept, with its message.
   if (ids_ascend && off.node()) {
-    widening.widen(off.link_type(), off.node(), literals);
+    widening.widen(literals);
     return product_of(literals);
   }
   std::vector<int>& values = widening.values();
@@ -293,7 +293,7 @@ bdd bddpp_manager::Bdd_simplify3(const bdd& f, const bdd& off, int) {
   if (!f.node() || Bdd_is_tautology(f)) return f;
   // The OR does not depend on the order of the primes.
   prime_table table(*this);
-  bdd_cube_widening widening(static_cast<size_t>(var_count));
+  bdd_cube_widening widening(static_cast<size_t>(var_count), off.link_type(), off.node());
   bdd result = Bdd_zero();
   for (const bdd& p : table.of(f))
     result = Bdd_or(result, widen_cube(p, off, widening));
