@@ -9,6 +9,7 @@
 
 #include "bdd/bddpp.h"
 #include "bdd/detail/bdd_function_map.h"
+#include "bdd/detail/bdd_order_index.h"
 
 namespace {
 
@@ -115,18 +116,24 @@ class Tdd::builder {
 class Tdd::collector {
  public:
   // The walk of the tree root from the path start, with the products
-  // products[0 .. count - 1] stored before. The bits stand for the variables
-  // met (the tree's, the path's, the stored products'), not for every
-  // variable of the manager.
+  // products[0 .. count - 1] stored before. In a manager of fewer variables
+  // than a word has bits, the bits stand for the order indexes themselves;
+  // in a larger one, for the variables met (the tree's, the path's, the
+  // stored products'), not for every variable of the manager.
   collector(bddpp_manager* m, const Tdd& root, const bdd& start, const std::vector<bdd>& products,
             int count)
-      : manager(m) {
-    note_variables(root);
-    note_variables(start);
-    for (int i = 0; i < count; ++i)
-      note_variables(products[static_cast<size_t>(i)]);
-    std::sort(indexes.begin(), indexes.end());
-    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+      : manager(m), by_order_index(m->var_count < 64) {
+    if (by_order_index) {
+      for (long i = 0; i < manager->var_count; ++i)
+        indexes.push_back(i);
+    } else {
+      note_variables(root);
+      note_variables(start);
+      for (int i = 0; i < count; ++i)
+        note_variables(products[static_cast<size_t>(i)]);
+      std::sort(indexes.begin(), indexes.end());
+      indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    }
     words = indexes.size() / 64 + 1;
     path.assign(2 * words, 0);
     path_is_false = manager->Bdd_is_zero_tautologic(start);
@@ -141,33 +148,34 @@ class Tdd::collector {
   }
 
   void walk(const Tdd& root) {
-    std::vector<step> pending{step{&root, 0, undo::none, 0}};
+    if (reached_leaf(root)) return;
+    std::vector<step> pending{step{&root, 0, undo::none, position(order_index(root.var.node()))}};
     while (!pending.empty()) {
       step& top = pending.back();
       const Tdd& t = *top.tree;
-      if (!t.manager || !t.var.node() || !t.then_tdd) {
-        // A leaf: true gives the path as an implicant.
-        if (t.manager && t.var.node() && !manager->Bdd_is_zero_tautologic(t.var)) collect();
-        pending.pop_back();
-        continue;
-      }
-      if (top.stage == 0) top.index = position(t.var.node()->var_index());
-      const size_t index = top.index;
-      take_back(index, top.undone);
-      const int stage = top.stage++;
+      take_back(top.index, top.undone);
       // Then with the variable, else with its negation, don't-care without.
-      if (stage == 0) {
-        top.undone = add(index, true);
-        pending.push_back(step{t.then_tdd.get(), 0, undo::none, 0});
-      } else if (stage == 1) {
-        top.undone = add(index, false);
-        pending.push_back(step{t.else_tdd.get(), 0, undo::none, 0});
-      } else if (stage == 2) {
-        top.undone = undo::none;
-        pending.push_back(step{t.dont_care_tdd.get(), 0, undo::none, 0});
-      } else {
-        pending.pop_back();
+      const Tdd* next = nullptr;
+      switch (top.stage++) {
+        case 0:
+          top.undone = add(top.index, true);
+          next = t.then_tdd.get();
+          break;
+        case 1:
+          top.undone = add(top.index, false);
+          next = t.else_tdd.get();
+          break;
+        case 2:
+          top.undone = undo::none;
+          next = t.dont_care_tdd.get();
+          break;
+        default:
+          pending.pop_back();
+          continue;
       }
+      // A leaf is settled here, without a step of its own.
+      if (!reached_leaf(*next))
+        pending.push_back(step{next, 0, undo::none, position(order_index(next->var.node()))});
     }
   }
 
@@ -200,6 +208,16 @@ class Tdd::collector {
   }
 
  private:
+  // Whether t is a leaf (or an empty node), which ends the walk below it: a
+  // true leaf gives the path as an implicant.
+  bool reached_leaf(const Tdd& t) {
+    if (t.manager && t.var.node() && t.then_tdd) return false;
+    if (t.manager && t.var.node() &&
+        !(t.var.link_type() == -1 && t.var.node() == manager->Bdd_node_one()))
+      collect();
+    return true;
+  }
+
   // Every literal of q is one of p's.
   bool implies(const uint64_t* p, const uint64_t* q) const {
     for (size_t w = 0; w < 2 * words; ++w) {
@@ -208,13 +226,34 @@ class Tdd::collector {
     return true;
   }
 
+  // The first stored product that implies cube, or their count when none
+  // does. Up to 64 variables met, a product is one word of positive
+  // literals and one of negative ones, tested without a loop: the walk's
+  // innermost work.
+  size_t first_implying(const uint64_t* cube) const {
+    const size_t n = changed.size();
+    if (words == 1) {
+      const uint64_t positive = cube[0];
+      const uint64_t negative = cube[1];
+      for (size_t i = 0; i < n; ++i) {
+        const uint64_t* product = &cubes[2 * i];
+        if (((positive & ~product[0]) | (negative & ~product[1])) == 0) return i;
+      }
+      return n;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      if (implies(&cubes[i * 2 * words], cube)) return i;
+    }
+    return n;
+  }
+
   // What adding a literal to the path changed, to be taken back.
   enum class undo { none, positive, negative, made_false };
   struct step {
     const Tdd* tree;
     int stage;
     undo undone;
-    size_t index;  // the place of the node's variable, found at stage 0
+    size_t index;  // the place of the node's variable
   };
 
   // Adds the literal of the variable at index to the path.
@@ -249,13 +288,11 @@ class Tdd::collector {
   void collect(const uint64_t* cube) {
     const size_t width = 2 * words;
     const size_t n = changed.size();
-    for (size_t i = 0; i < n; ++i) {
-      uint64_t* product = &cubes[i * width];
-      if (implies(product, cube)) {
-        std::copy(cube, cube + width, product);
-        changed[i] = 1;
-        return;
-      }
+    const size_t i = first_implying(cube);
+    if (i < n) {
+      std::copy(cube, cube + width, &cubes[i * width]);
+      changed[i] = 1;
+      return;
     }
     if (n >= static_cast<size_t>(bddpp_manager::Max_number_of_terms())) {
       std::cerr << "error in Tdd::Bdd_implicants_loc() " << std::endl;
@@ -284,6 +321,7 @@ class Tdd::collector {
   }
   // The place of the variable at an order index among the variables met.
   size_t position(long index) const {
+    if (by_order_index) return static_cast<size_t>(index);
     return static_cast<size_t>(std::lower_bound(indexes.begin(), indexes.end(), index) -
                                indexes.begin());
   }
@@ -319,7 +357,8 @@ class Tdd::collector {
   }
 
   bddpp_manager* manager;
-  std::vector<long> indexes;  // the order indexes of the variables met, ascending
+  const bool by_order_index;
+  std::vector<long> indexes;  // the order indexes the bits stand for, ascending
   size_t words = 1;
   std::vector<uint64_t> path;
   bool path_is_false = false;
