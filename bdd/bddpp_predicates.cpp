@@ -154,24 +154,34 @@ bool implies_deep(const bdd_node* one, bdd_imply_memo& memo, operands next) {
   }
 }
 
-}  // namespace
-
-// (a, x) implies (b, y) when both pairs of cofactors do: asked by calls for
-// the first levels, the quicker road, then on a stack.
-bool bddpp_manager::implies(int a, const bdd_node* x, int b, const bdd_node* y, int level) {
+// Whether (a, x) implies (b, y), a pair its operands do not settle: when
+// both pairs of cofactors do. Asked by calls for the first levels, the
+// quicker road, then on a stack.
+bool implies_below(const bdd_node* one, bdd_imply_memo& memo, int a, const bdd_node* x, int b,
+                   const bdd_node* y, int level) {
   const operands p{a, x, b, y};
   bool answer = false;
-  if (implication_known(one_node, imply_memo, p, answer)) return answer;
-  if (level == kCallLevels) return implies_deep(one_node, imply_memo, p);
+  if (memo.find(p, answer)) return answer;
+  if (level == kCallLevels) return implies_deep(one, memo, p);
   operands else_pair;
   const operands then_pair = split(p, else_pair);
   // A pair settled by its operands alone is not worth a call.
-  if (!implication_settled(one_node, then_pair, answer))
-    answer = implies(then_pair.a, then_pair.x, then_pair.b, then_pair.y, level + 1);
-  if (answer && !implication_settled(one_node, else_pair, answer))
-    answer = implies(else_pair.a, else_pair.x, else_pair.b, else_pair.y, level + 1);
-  imply_memo.store(p, answer);
+  if (!implication_settled(one, then_pair, answer))
+    answer =
+        implies_below(one, memo, then_pair.a, then_pair.x, then_pair.b, then_pair.y, level + 1);
+  if (answer && !implication_settled(one, else_pair, answer))
+    answer =
+        implies_below(one, memo, else_pair.a, else_pair.x, else_pair.b, else_pair.y, level + 1);
+  memo.store(p, answer);
   return answer;
+}
+
+}  // namespace
+
+bool bddpp_manager::implies(int a, const bdd_node* x, int b, const bdd_node* y) {
+  bool answer = false;
+  if (implication_settled(one_node, operands{a, x, b, y}, answer)) return answer;
+  return implies_below(one_node, imply_memo, a, x, b, y, 0);
 }
 
 int bddpp_manager::Bdd_depends_on(const bdd& f, const bdd& x) const {
