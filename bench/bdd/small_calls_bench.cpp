@@ -1,8 +1,9 @@
 // The engine's small calls in loops: 50 functions over 12 variables, each
 // the OR of 10 random cubes of 5 literals, each with an off-set that excludes
 // it (NOT f AND the OR of 10 random cubes of 3 literals). Each line gives a
-// call kind, the seconds of its loop, the calls made, the time of one call
-// and a checksum of the answers, which must not change with the engine's
+// call kind, the processor seconds of its loop (less sensitive than the
+// elapsed time to other programs sharing the machine), the calls made, the
+// time of one call and a checksum of the answers, which must not change with the engine's
 // inner workings:
 //   exclude    Bdds_exclude of every function with its own off-set (yes,
 //              after a walk of both) and with the next function's (mostly no);
@@ -10,14 +11,18 @@
 //              two off-sets;
 //   simplify3  Bdd_simplify3 of every function against its own off-set;
 //   cover2     Bdd_sop of type 2 of every function;
-//   print2     Print_sop_to_String of type 2 of every function.
+//   print2     Print_sop_to_String of type 2 of every function;
+//   deep-imply (only when asked, as deep-simp3) the implication and
+//              exclusion tests of a product of 100,000 literals, on a thread
+//              of the usual 8 MiB stack;
+//   deep-simp3 Bdd_simplify3 of that product against two off-sets.
 //
 //   small_calls_bench [seed [scale [kinds]]]
 // seed 1, scale 1 and kinds "eiscp" by default: scale multiplies the rounds
 // of every loop, and kinds picks the loops by their first letters.
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <iomanip>
 #include <iostream>
 #include <random>
@@ -25,35 +30,14 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bench/bdd/random_cover.h"
+#include "tests/support/default_stack.h"
 
 namespace {
 
 constexpr int kVariables = 12;
 constexpr int kFunctions = 50;
 constexpr int kCubes = 10;
-
-// The OR of kCubes random cubes of `literals` distinct variables.
-bdd random_cover(bddpp_manager& m, const std::vector<bdd>& vars, int literals,
-                 std::mt19937& random) {
-  bdd f = m.Bdd_zero();
-  for (int c = 0; c < kCubes; ++c) {
-    std::vector<int> picked;
-    while (static_cast<int>(picked.size()) < literals) {
-      const int v = static_cast<int>(random() % kVariables);
-      bool seen = false;
-      for (const int p : picked)
-        seen = seen || p == v;
-      if (!seen) picked.push_back(v);
-    }
-    bdd cube = m.Bdd_one();
-    for (const int v : picked) {
-      const bdd& x = vars[static_cast<size_t>(v)];
-      cube = m.Bdd_and(cube, random() % 2 ? x : m.Bdd_not(x));
-    }
-    f = m.Bdd_or(f, cube);
-  }
-  return f;
-}
 
 // FNV-1a, one value at a time.
 struct checksum {
@@ -87,16 +71,57 @@ template <class Round>
 void run(const std::string& kinds, const char* name, int rounds, int calls_a_round, Round round) {
   if (kinds.find(name[0]) == std::string::npos) return;
   checksum sum;
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   for (int r = 0; r < rounds; ++r)
     round(sum, r == 0);
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   const double calls = static_cast<double>(rounds) * calls_a_round;
-  std::cout << std::left << std::setw(10) << name << std::right << std::fixed
-            << std::setprecision(3) << std::setw(8) << elapsed.count() << " s " << std::setw(10)
+  std::cout << std::left << std::setw(11) << name << std::right << std::fixed
+            << std::setprecision(3) << std::setw(8) << seconds << " s " << std::setw(10)
             << static_cast<long>(calls) << " calls " << std::setprecision(3) << std::setw(9)
-            << 1e6 * elapsed.count() / calls << " us/call  checksum " << std::hex << sum.value
-            << std::dec << std::endl;
+            << 1e6 * seconds / calls << " us/call  checksum " << std::hex << sum.value << std::dec
+            << std::endl;
+}
+
+// x0 AND NOT x1 AND NOT x2 AND x3 ... (every third literal positive) over
+// kDeepLiterals variables of their own manager, with the calls that walk all
+// of it.
+void run_deep(const std::string& kinds, double scale) {
+  if (kinds.find('d') == std::string::npos) return;
+  constexpr long kDeepLiterals = 100000;
+  bddpp_manager m;
+  std::vector<bdd> vars;
+  for (long i = 0; i < kDeepLiterals; ++i)
+    vars.push_back(m.New_var_last("x" + std::to_string(i)));
+  const auto literal = [&](long i) {
+    const bdd& x = vars[static_cast<size_t>(i)];
+    return i % 3 == 0 ? x : m.Bdd_not(x);
+  };
+  bdd product = m.Bdd_one();
+  for (long i = kDeepLiterals - 1; i >= 0; --i)
+    product = m.Bdd_and(literal(i), product);
+  const bdd last = literal(kDeepLiterals - 1);
+  const bdd both = m.Bdd_and(literal(kDeepLiterals / 2), last);
+  const bdd kept = literal(kDeepLiterals / 3);
+  const bdd outside = m.Bdd_not(product);
+  const int rounds = 10 * scale < 1 ? 1 : static_cast<int>(10 * scale);
+  mox_test::on_default_stack([&] {
+    run(kinds, "deep-imply", rounds, 4, [&](checksum& sum, bool first) {
+      const int answers[] = {m.Bdd_imply(product, both), m.Bdd_imply(product, m.Bdd_not(last)),
+                             m.Bdds_exclude(product, m.Bdd_not(last)),
+                             m.Bdds_exclude(product, last)};
+      if (!first) return;
+      for (const int answer : answers)
+        sum.add(static_cast<std::uint64_t>(answer));
+    });
+    run(kinds, "deep-simp3", rounds, 2, [&](checksum& sum, bool first) {
+      const bool answers[] = {m.Bdd_simplify3(product, m.Bdd_not(kept), 0) == kept,
+                              m.Bdd_simplify3(product, outside, 0) == product};
+      if (!first) return;
+      for (const bool answer : answers)
+        sum.add(answer ? 1 : 0);
+    });
+  });
 }
 
 }  // namespace
@@ -120,30 +145,28 @@ int main(int argc, char** argv) {
   std::vector<bdd> off;
   std::vector<bdd> outside;  // the complements of the off-sets
   for (int i = 0; i < kFunctions; ++i) {
-    on.push_back(random_cover(m, vars, 5, random));
-    off.push_back(m.Bdd_and(m.Bdd_not(on.back()), random_cover(m, vars, 3, random)));
+    on.push_back(random_cover(m, vars, kVariables, kCubes, 5, random));
+    off.push_back(
+        m.Bdd_and(m.Bdd_not(on.back()), random_cover(m, vars, kVariables, kCubes, 3, random)));
     outside.push_back(m.Bdd_not(off.back()));
   }
 
-  // Each answer counts in the checksum of the first round only.
-  run(kinds, "exclude", rounds(5000), 2 * kFunctions, [&](checksum& sum, bool first) {
-    for (int i = 0; i < kFunctions; ++i) {
-      const bdd& f = on[static_cast<size_t>(i)];
-      for (const int j : {i, (i + 1) % kFunctions}) {
-        const int answer = m.Bdds_exclude(f, off[static_cast<size_t>(j)]);
-        if (first) sum.add(static_cast<std::uint64_t>(answer));
+  // Each answer counts in the checksum of the first round only. A test of
+  // every function with the same and the next function's second operand.
+  const auto pairs = [&](const std::vector<bdd>& second,
+                         int (bddpp_manager::*test)(const bdd&, const bdd&)) {
+    return [&second, test, &on, &m](checksum& sum, bool first) {
+      for (int i = 0; i < kFunctions; ++i) {
+        const bdd& f = on[static_cast<size_t>(i)];
+        for (const int j : {i, (i + 1) % kFunctions}) {
+          const int answer = (m.*test)(f, second[static_cast<size_t>(j)]);
+          if (first) sum.add(static_cast<std::uint64_t>(answer));
+        }
       }
-    }
-  });
-  run(kinds, "imply", rounds(5000), 2 * kFunctions, [&](checksum& sum, bool first) {
-    for (int i = 0; i < kFunctions; ++i) {
-      const bdd& f = on[static_cast<size_t>(i)];
-      for (const int j : {i, (i + 1) % kFunctions}) {
-        const int answer = m.Bdd_imply(f, outside[static_cast<size_t>(j)]);
-        if (first) sum.add(static_cast<std::uint64_t>(answer));
-      }
-    }
-  });
+    };
+  };
+  run(kinds, "exclude", rounds(5000), 2 * kFunctions, pairs(off, &bddpp_manager::Bdds_exclude));
+  run(kinds, "imply", rounds(5000), 2 * kFunctions, pairs(outside, &bddpp_manager::Bdd_imply));
   run(kinds, "simplify3", rounds(30), kFunctions, [&](checksum& sum, bool first) {
     for (int i = 0; i < kFunctions; ++i) {
       const bdd wide = m.Bdd_simplify3(on[static_cast<size_t>(i)], off[static_cast<size_t>(i)], 0);
@@ -166,5 +189,6 @@ int main(int argc, char** argv) {
       if (first) sum.add(text);
     }
   });
+  run_deep(kinds, scale);
   return 0;
 }
