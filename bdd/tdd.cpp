@@ -13,6 +13,10 @@
 
 namespace {
 
+// Below this many levels of calls the walk of a tree goes on with a stack of
+// its own.
+constexpr int kCallLevels = 256;
+
 // Calls visit(top variable, value) for each literal of the cube p, from the
 // top of the order down; value is 1 for the variable, 0 for its negation.
 // Neither constant has a literal.
@@ -29,14 +33,38 @@ void for_each_cube_literal(bddpp_manager& m, const bdd& p, Visit visit) {
 }  // namespace
 
 // Builds the tree of each distinct function once, so that a function met
-// again (as a cofactor or a conjunction of cofactors) shares its tree. The
-// trees still to finish wait on a stack of their own rather than the call
-// stack, which a function of many variables would exhaust.
+// again (as a cofactor or a conjunction of cofactors) shares its tree.
 class Tdd::builder {
  public:
   explicit builder(bddpp_manager* m) : manager(m) {}
 
-  void fill(Tdd& root, const bdd& f) {
+  // Fills t, the tree of f: calls for the first levels, the quicker road,
+  // then a stack.
+  void fill(Tdd& t, const bdd& f, int level = 0) {
+    if (level == kCallLevels) {
+      fill_on_stack(t, f);
+      return;
+    }
+    t.manager = manager;
+    if (manager->Bdd_is_tautology(f)) {
+      t.var = f;
+      return;
+    }
+    t.var = manager->Bdd_if(f);
+    const bdd then_part = manager->Bdd_then(f);
+    const bdd else_part = manager->Bdd_else(f);
+    // The subtrees in the order then, else, don't-care; the conjunction is
+    // made once the else subtree stands.
+    t.then_tdd = tree_of(then_part, level + 1);
+    t.else_tdd = tree_of(else_part, level + 1);
+    t.dont_care_tdd = tree_of(manager->Bdd_and(then_part, else_part), level + 1);
+  }
+
+ private:
+  // Fills root, the tree of f, with the trees still to finish on a stack
+  // of their own rather than the call stack, which a function of many
+  // variables would exhaust.
+  void fill_on_stack(Tdd& root, const bdd& f) {
     pending.push_back(frame{&root, nullptr, f, bdd(), bdd(), bdd(), 0});
     while (!pending.empty()) {
       frame& top = pending.back();
@@ -53,8 +81,6 @@ class Tdd::builder {
           top.else_part = manager->Bdd_else(top.f);
           top.stage = 1;
           continue;
-        // The subtrees in the order then, else, don't-care; the conjunction
-        // is made once the else subtree stands.
         case 1:
           if (attach(top.tree->then_tdd, top.then_part)) top.stage = 2;
           continue;
@@ -69,7 +95,14 @@ class Tdd::builder {
     }
   }
 
- private:
+  // The tree of g, made unless known.
+  std::shared_ptr<const Tdd> tree_of(const bdd& g, int level) {
+    if (const std::shared_ptr<const Tdd>* known = trees.find(g)) return *known;
+    std::shared_ptr<Tdd> t(new Tdd());
+    fill(*t, g, level);
+    return trees.insert(g, std::move(t));
+  }
+
   struct frame {
     Tdd* tree;
     std::shared_ptr<Tdd> owner;  // null for the root, which the caller holds
@@ -110,9 +143,7 @@ class Tdd::builder {
 // negative ones), so that "product implies path" is a test of inclusion of the path's
 // literals in the product's; BDDs are built only for the products handed back.
 // Constant false, which implies every path, sets every bit; a path that meets
-// both literals of a variable is constant false, and stays so below. The
-// nodes still to walk wait on a stack of their own rather than the call
-// stack, which a tree of many variables would exhaust.
+// both literals of a variable is constant false, and stays so below.
 class Tdd::collector {
  public:
   // The walk of the tree root from the path start, with the products
@@ -147,36 +178,23 @@ class Tdd::collector {
     loaded = changed.size();
   }
 
-  void walk(const Tdd& root) {
-    if (reached_leaf(root)) return;
-    std::vector<step> pending{step{&root, 0, undo::none, position(order_index(root.var.node()))}};
-    while (!pending.empty()) {
-      step& top = pending.back();
-      const Tdd& t = *top.tree;
-      take_back(top.index, top.undone);
-      // Then with the variable, else with its negation, don't-care without.
-      const Tdd* next = nullptr;
-      switch (top.stage++) {
-        case 0:
-          top.undone = add(top.index, true);
-          next = t.then_tdd.get();
-          break;
-        case 1:
-          top.undone = add(top.index, false);
-          next = t.else_tdd.get();
-          break;
-        case 2:
-          top.undone = undo::none;
-          next = t.dont_care_tdd.get();
-          break;
-        default:
-          pending.pop_back();
-          continue;
-      }
-      // A leaf is settled here, without a step of its own.
-      if (!reached_leaf(*next))
-        pending.push_back(step{next, 0, undo::none, position(order_index(next->var.node()))});
+  // The walk of t below the path as it stands: calls for the first levels,
+  // the quicker road, then a stack.
+  void walk(const Tdd& t, int level = 0) {
+    if (reached_leaf(t)) return;
+    if (level == kCallLevels) {
+      walk_on_stack(t);
+      return;
     }
+    // Then with the variable, else with its negation, don't-care without.
+    const size_t index = position(order_index(t.var.node()));
+    undo undone = add(index, true);
+    walk(*t.then_tdd, level + 1);
+    take_back(index, undone);
+    undone = add(index, false);
+    walk(*t.else_tdd, level + 1);
+    take_back(index, undone);
+    walk(*t.dont_care_tdd, level + 1);
   }
 
   int count() const { return static_cast<int>(changed.size()); }
@@ -208,6 +226,40 @@ class Tdd::collector {
   }
 
  private:
+  // The walk of root, an inner node, with the nodes still to walk on a stack
+  // of their own rather than the call stack, which a tree of many variables
+  // would exhaust.
+  void walk_on_stack(const Tdd& root) {
+    std::vector<step> pending{step{&root, 0, undo::none, position(order_index(root.var.node()))}};
+    while (!pending.empty()) {
+      step& top = pending.back();
+      const Tdd& t = *top.tree;
+      take_back(top.index, top.undone);
+      // Then with the variable, else with its negation, don't-care without.
+      const Tdd* next = nullptr;
+      switch (top.stage++) {
+        case 0:
+          top.undone = add(top.index, true);
+          next = t.then_tdd.get();
+          break;
+        case 1:
+          top.undone = add(top.index, false);
+          next = t.else_tdd.get();
+          break;
+        case 2:
+          top.undone = undo::none;
+          next = t.dont_care_tdd.get();
+          break;
+        default:
+          pending.pop_back();
+          continue;
+      }
+      // A leaf is settled here, without a step of its own.
+      if (!reached_leaf(*next))
+        pending.push_back(step{next, 0, undo::none, position(order_index(next->var.node()))});
+    }
+  }
+
   // Whether t is a leaf (or an empty node), which ends the walk below it: a
   // true leaf gives the path as an implicant.
   bool reached_leaf(const Tdd& t) {
