@@ -398,8 +398,8 @@ class bddpp_manager {
   // the next; stale at the start of each, which empties it.
   bdd_imply_memo imply_memo;
   // Whether (a, x) implies (b, y), decided on the two graphs without
-  // building any node; level counts the calls above.
-  bool implies(int a, const bdd_node* x, int b, const bdd_node* y, int level = 0);
+  // building any node.
+  bool implies(int a, const bdd_node* x, int b, const bdd_node* y);
 
   bdd_node* cube_reduce_node(int a, bdd_node* n, const int* literals, int& link,
                              bdd_node_memo& memo);

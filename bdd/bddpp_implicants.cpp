@@ -260,9 +260,8 @@ bdd bddpp_manager::widen_cube(const bdd& p, const bdd& off, bdd_cube_widening& w
   bool ids_ascend = true;
   for (size_t i = 1; i < literals.size(); ++i)
     ids_ascend = ids_ascend && id(i - 1) < id(i);
-  // An empty off evaluates as open: every literal is kept, with its message.
-  if (ids_ascend && off.node()) {
-    widening.widen(off.link_type(), off.node(), literals);
+  if (ids_ascend) {
+    widening.widen(literals);
     return product_of(literals);
   }
   std::vector<int>& values = widening.values();
@@ -291,9 +290,12 @@ bdd bddpp_manager::widen_cube(const bdd& p, const bdd& off, bdd_cube_widening& w
 bdd bddpp_manager::Bdd_simplify3(const bdd& f, const bdd& off, int) {
   if (refuse_foreign("Bdd_simplify3", f, off)) return Bdd_zero();
   if (!f.node() || Bdd_is_tautology(f)) return f;
+  // An empty off-set ends the process in the conjunction's check of its
+  // operands, as every test against it does.
+  if (!off.node()) return Bdd_and(f, off);
   // The OR does not depend on the order of the primes.
   prime_table table(*this);
-  bdd_cube_widening widening(static_cast<size_t>(var_count));
+  bdd_cube_widening widening(static_cast<size_t>(var_count), off.link_type(), off.node());
   bdd result = Bdd_zero();
   for (const bdd& p : table.of(f))
     result = Bdd_or(result, widen_cube(p, off, widening));

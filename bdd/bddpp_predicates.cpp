@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bdd/detail/bdd_order_index.h"
 
 int bddpp_manager::Bdd_is_tautology(const bdd& f, int one) const {
   return one ? Bdd_is_one_tautologic(f) : Bdd_is_zero_tautologic(f);
@@ -72,11 +73,9 @@ namespace {
 
 using operands = bdd_imply_memo::operands;
 
-// Whether p's first operand implies its second is told without looking at
-// the cofactors: a constant, equal nodes, or an answer of this test; answer
-// receives it, or else end where the lookup of the answer ended.
-inline bool implication_settled(const bdd_node* one, const bdd_imply_memo& memo, const operands& p,
-                                bool& answer, bdd_memo_table_position& end) {
+// Whether p's first operand implies its second is told by the operands
+// alone: a constant or equal nodes; answer receives it.
+inline bool implication_settled(const bdd_node* one, const operands& p, bool& answer) {
   // Constant false implies everything; constant true only constant true.
   if (p.x == one) {
     answer = p.a < 0 || (p.b > 0 && p.y == one);
@@ -91,14 +90,20 @@ inline bool implication_settled(const bdd_node* one, const bdd_imply_memo& memo,
     answer = p.a == p.b;
     return true;
   }
-  return memo.find(p, answer, end);
+  return false;
+}
+
+// The same, or an answer of this test.
+inline bool implication_known(const bdd_node* one, const bdd_imply_memo& memo, const operands& p,
+                              bool& answer) {
+  return implication_settled(one, p, answer) || memo.find(p, answer);
 }
 
 // The cofactors of both operands on the first variable of the two: the then
 // pair is returned, the else pair written to else_pair.
 inline operands split(const operands& p, operands& else_pair) {
-  const long ix = p.x->var_index();
-  const long iy = p.y->var_index();
+  const long ix = order_index(p.x);
+  const long iy = order_index(p.y);
   operands then_pair = p;
   else_pair = p;
   if (ix <= iy) {
@@ -117,21 +122,20 @@ inline operands split(const operands& p, operands& else_pair) {
 // Below this many levels of calls the questions wait on a stack of their own.
 constexpr int kCallLevels = 256;
 
-// The answer of next, not settled (its lookup ended at end). The open
-// questions wait on a stack of their own rather than the call stack, which
-// operands of many variables would exhaust.
-bool implies_deep(const bdd_node* one, bdd_imply_memo& memo, operands next,
-                  bdd_memo_table_position end) {
+// The answer of next, not known yet. The open questions wait on a stack of
+// their own rather than the call stack, which operands of many variables
+// would exhaust.
+bool implies_deep(const bdd_node* one, bdd_imply_memo& memo, operands next) {
   bool answer = false;
   std::vector<bdd_imply_memo::question>& open = memo.questions();
   const size_t base = open.size();
   for (;;) {
-    // Down the then pairs until one is settled.
+    // Down the then pairs until one is known.
     do {
-      open.push_back({next, operands(), false, end});
+      open.push_back({next, operands(), false});
       bdd_imply_memo::question& q = open.back();
       next = split(q.pair, q.else_pair);
-    } while (!implication_settled(one, memo, next, answer, end));
+    } while (!implication_known(one, memo, next, answer));
     // Up: a no, or the answer of an else pair, settles a question; a yes
     // from a then pair asks the else pair, which may lead down again.
     bool down = false;
@@ -140,32 +144,44 @@ bool implies_deep(const bdd_node* one, bdd_imply_memo& memo, operands next,
       if (answer && !q.else_asked) {
         q.else_asked = true;
         next = q.else_pair;
-        down = !implication_settled(one, memo, next, answer, end);
+        down = !implication_known(one, memo, next, answer);
         continue;
       }
-      memo.store(q.pair, answer, q.end);
+      memo.store(q.pair, answer);
       open.pop_back();
     }
     if (!down) return answer;
   }
 }
 
-}  // namespace
-
-// (a, x) implies (b, y) when both pairs of cofactors do: asked by calls for
-// the first levels, the quicker road, then on a stack.
-bool bddpp_manager::implies(int a, const bdd_node* x, int b, const bdd_node* y, int level) {
+// Whether (a, x) implies (b, y), a pair its operands do not settle: when
+// both pairs of cofactors do. Asked by calls for the first levels, the
+// quicker road, then on a stack.
+bool implies_below(const bdd_node* one, bdd_imply_memo& memo, int a, const bdd_node* x, int b,
+                   const bdd_node* y, int level) {
   const operands p{a, x, b, y};
   bool answer = false;
-  bdd_memo_table_position end;
-  if (implication_settled(one_node, imply_memo, p, answer, end)) return answer;
-  if (level == kCallLevels) return implies_deep(one_node, imply_memo, p, end);
+  if (memo.find(p, answer)) return answer;
+  if (level == kCallLevels) return implies_deep(one, memo, p);
   operands else_pair;
   const operands then_pair = split(p, else_pair);
-  answer = implies(then_pair.a, then_pair.x, then_pair.b, then_pair.y, level + 1) &&
-           implies(else_pair.a, else_pair.x, else_pair.b, else_pair.y, level + 1);
-  imply_memo.store(p, answer, end);
+  // A pair settled by its operands alone is not worth a call.
+  if (!implication_settled(one, then_pair, answer))
+    answer =
+        implies_below(one, memo, then_pair.a, then_pair.x, then_pair.b, then_pair.y, level + 1);
+  if (answer && !implication_settled(one, else_pair, answer))
+    answer =
+        implies_below(one, memo, else_pair.a, else_pair.x, else_pair.b, else_pair.y, level + 1);
+  memo.store(p, answer);
   return answer;
+}
+
+}  // namespace
+
+bool bddpp_manager::implies(int a, const bdd_node* x, int b, const bdd_node* y) {
+  bool answer = false;
+  if (implication_settled(one_node, operands{a, x, b, y}, answer)) return answer;
+  return implies_below(one_node, imply_memo, a, x, b, y, 0);
 }
 
 int bddpp_manager::Bdd_depends_on(const bdd& f, const bdd& x) const {

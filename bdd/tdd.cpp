@@ -9,8 +9,13 @@
 
 #include "bdd/bddpp.h"
 #include "bdd/detail/bdd_function_map.h"
+#include "bdd/detail/bdd_order_index.h"
 
 namespace {
+
+// Below this many levels of calls the walk of a tree goes on with a stack of
+// its own.
+constexpr int kCallLevels = 256;
 
 // Calls visit(top variable, value) for each literal of the cube p, from the
 // top of the order down; value is 1 for the variable, 0 for its negation.
@@ -28,14 +33,38 @@ void for_each_cube_literal(bddpp_manager& m, const bdd& p, Visit visit) {
 }  // namespace
 
 // Builds the tree of each distinct function once, so that a function met
-// again (as a cofactor or a conjunction of cofactors) shares its tree. The
-// trees still to finish wait on a stack of their own rather than the call
-// stack, which a function of many variables would exhaust.
+// again (as a cofactor or a conjunction of cofactors) shares its tree.
 class Tdd::builder {
  public:
   explicit builder(bddpp_manager* m) : manager(m) {}
 
-  void fill(Tdd& root, const bdd& f) {
+  // Fills t, the tree of f: calls for the first levels, the quicker road,
+  // then a stack.
+  void fill(Tdd& t, const bdd& f, int level = 0) {
+    if (level == kCallLevels) {
+      fill_on_stack(t, f);
+      return;
+    }
+    t.manager = manager;
+    if (manager->Bdd_is_tautology(f)) {
+      t.var = f;
+      return;
+    }
+    t.var = manager->Bdd_if(f);
+    const bdd then_part = manager->Bdd_then(f);
+    const bdd else_part = manager->Bdd_else(f);
+    // The subtrees in the order then, else, don't-care; the conjunction is
+    // made once the else subtree stands.
+    t.then_tdd = tree_of(then_part, level + 1);
+    t.else_tdd = tree_of(else_part, level + 1);
+    t.dont_care_tdd = tree_of(manager->Bdd_and(then_part, else_part), level + 1);
+  }
+
+ private:
+  // Fills root, the tree of f, with the trees still to finish on a stack
+  // of their own rather than the call stack, which a function of many
+  // variables would exhaust.
+  void fill_on_stack(Tdd& root, const bdd& f) {
     pending.push_back(frame{&root, nullptr, f, bdd(), bdd(), bdd(), 0});
     while (!pending.empty()) {
       frame& top = pending.back();
@@ -52,8 +81,6 @@ class Tdd::builder {
           top.else_part = manager->Bdd_else(top.f);
           top.stage = 1;
           continue;
-        // The subtrees in the order then, else, don't-care; the conjunction
-        // is made once the else subtree stands.
         case 1:
           if (attach(top.tree->then_tdd, top.then_part)) top.stage = 2;
           continue;
@@ -68,7 +95,14 @@ class Tdd::builder {
     }
   }
 
- private:
+  // The tree of g, made unless known.
+  std::shared_ptr<const Tdd> tree_of(const bdd& g, int level) {
+    if (const std::shared_ptr<const Tdd>* known = trees.find(g)) return *known;
+    std::shared_ptr<Tdd> t(new Tdd());
+    fill(*t, g, level);
+    return trees.insert(g, std::move(t));
+  }
+
   struct frame {
     Tdd* tree;
     std::shared_ptr<Tdd> owner;  // null for the root, which the caller holds
@@ -109,24 +143,28 @@ class Tdd::builder {
 // negative ones), so that "product implies path" is a test of inclusion of the path's
 // literals in the product's; BDDs are built only for the products handed back.
 // Constant false, which implies every path, sets every bit; a path that meets
-// both literals of a variable is constant false, and stays so below. The
-// nodes still to walk wait on a stack of their own rather than the call
-// stack, which a tree of many variables would exhaust.
+// both literals of a variable is constant false, and stays so below.
 class Tdd::collector {
  public:
   // The walk of the tree root from the path start, with the products
-  // products[0 .. count - 1] stored before. The bits stand for the variables
-  // met (the tree's, the path's, the stored products'), not for every
-  // variable of the manager.
+  // products[0 .. count - 1] stored before. In a manager of fewer variables
+  // than a word has bits, the bits stand for the order indexes themselves;
+  // in a larger one, for the variables met (the tree's, the path's, the
+  // stored products'), not for every variable of the manager.
   collector(bddpp_manager* m, const Tdd& root, const bdd& start, const std::vector<bdd>& products,
             int count)
-      : manager(m) {
-    note_variables(root);
-    note_variables(start);
-    for (int i = 0; i < count; ++i)
-      note_variables(products[static_cast<size_t>(i)]);
-    std::sort(indexes.begin(), indexes.end());
-    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+      : manager(m), by_order_index(m->var_count < 64) {
+    if (by_order_index) {
+      for (long i = 0; i < manager->var_count; ++i)
+        indexes.push_back(i);
+    } else {
+      note_variables(root);
+      note_variables(start);
+      for (int i = 0; i < count; ++i)
+        note_variables(products[static_cast<size_t>(i)]);
+      std::sort(indexes.begin(), indexes.end());
+      indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    }
     words = indexes.size() / 64 + 1;
     path.assign(2 * words, 0);
     path_is_false = manager->Bdd_is_zero_tautologic(start);
@@ -140,35 +178,23 @@ class Tdd::collector {
     loaded = changed.size();
   }
 
-  void walk(const Tdd& root) {
-    std::vector<step> pending{step{&root, 0, undo::none, 0}};
-    while (!pending.empty()) {
-      step& top = pending.back();
-      const Tdd& t = *top.tree;
-      if (!t.manager || !t.var.node() || !t.then_tdd) {
-        // A leaf: true gives the path as an implicant.
-        if (t.manager && t.var.node() && !manager->Bdd_is_zero_tautologic(t.var)) collect();
-        pending.pop_back();
-        continue;
-      }
-      if (top.stage == 0) top.index = position(t.var.node()->var_index());
-      const size_t index = top.index;
-      take_back(index, top.undone);
-      const int stage = top.stage++;
-      // Then with the variable, else with its negation, don't-care without.
-      if (stage == 0) {
-        top.undone = add(index, true);
-        pending.push_back(step{t.then_tdd.get(), 0, undo::none, 0});
-      } else if (stage == 1) {
-        top.undone = add(index, false);
-        pending.push_back(step{t.else_tdd.get(), 0, undo::none, 0});
-      } else if (stage == 2) {
-        top.undone = undo::none;
-        pending.push_back(step{t.dont_care_tdd.get(), 0, undo::none, 0});
-      } else {
-        pending.pop_back();
-      }
+  // The walk of t below the path as it stands: calls for the first levels,
+  // the quicker road, then a stack.
+  void walk(const Tdd& t, int level = 0) {
+    if (reached_leaf(t)) return;
+    if (level == kCallLevels) {
+      walk_on_stack(t);
+      return;
     }
+    // Then with the variable, else with its negation, don't-care without.
+    const size_t index = position(order_index(t.var.node()));
+    undo undone = add(index, true);
+    walk(*t.then_tdd, level + 1);
+    take_back(index, undone);
+    undone = add(index, false);
+    walk(*t.else_tdd, level + 1);
+    take_back(index, undone);
+    walk(*t.dont_care_tdd, level + 1);
   }
 
   int count() const { return static_cast<int>(changed.size()); }
@@ -200,6 +226,50 @@ class Tdd::collector {
   }
 
  private:
+  // The walk of root, an inner node, with the nodes still to walk on a stack
+  // of their own rather than the call stack, which a tree of many variables
+  // would exhaust.
+  void walk_on_stack(const Tdd& root) {
+    std::vector<step> pending{step{&root, 0, undo::none, position(order_index(root.var.node()))}};
+    while (!pending.empty()) {
+      step& top = pending.back();
+      const Tdd& t = *top.tree;
+      take_back(top.index, top.undone);
+      // Then with the variable, else with its negation, don't-care without.
+      const Tdd* next = nullptr;
+      switch (top.stage++) {
+        case 0:
+          top.undone = add(top.index, true);
+          next = t.then_tdd.get();
+          break;
+        case 1:
+          top.undone = add(top.index, false);
+          next = t.else_tdd.get();
+          break;
+        case 2:
+          top.undone = undo::none;
+          next = t.dont_care_tdd.get();
+          break;
+        default:
+          pending.pop_back();
+          continue;
+      }
+      // A leaf is settled here, without a step of its own.
+      if (!reached_leaf(*next))
+        pending.push_back(step{next, 0, undo::none, position(order_index(next->var.node()))});
+    }
+  }
+
+  // Whether t is a leaf (or an empty node), which ends the walk below it: a
+  // true leaf gives the path as an implicant.
+  bool reached_leaf(const Tdd& t) {
+    if (t.manager && t.var.node() && t.then_tdd) return false;
+    if (t.manager && t.var.node() &&
+        !(t.var.link_type() == -1 && t.var.node() == manager->Bdd_node_one()))
+      collect();
+    return true;
+  }
+
   // Every literal of q is one of p's.
   bool implies(const uint64_t* p, const uint64_t* q) const {
     for (size_t w = 0; w < 2 * words; ++w) {
@@ -208,13 +278,34 @@ class Tdd::collector {
     return true;
   }
 
+  // The first stored product that implies cube, or their count when none
+  // does. Up to 64 variables met, a product is one word of positive
+  // literals and one of negative ones, tested without a loop: the walk's
+  // innermost work.
+  size_t first_implying(const uint64_t* cube) const {
+    const size_t n = changed.size();
+    if (words == 1) {
+      const uint64_t positive = cube[0];
+      const uint64_t negative = cube[1];
+      for (size_t i = 0; i < n; ++i) {
+        const uint64_t* product = &cubes[2 * i];
+        if (((positive & ~product[0]) | (negative & ~product[1])) == 0) return i;
+      }
+      return n;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      if (implies(&cubes[i * 2 * words], cube)) return i;
+    }
+    return n;
+  }
+
   // What adding a literal to the path changed, to be taken back.
   enum class undo { none, positive, negative, made_false };
   struct step {
     const Tdd* tree;
     int stage;
     undo undone;
-    size_t index;  // the place of the node's variable, found at stage 0
+    size_t index;  // the place of the node's variable
   };
 
   // Adds the literal of the variable at index to the path.
@@ -249,13 +340,11 @@ class Tdd::collector {
   void collect(const uint64_t* cube) {
     const size_t width = 2 * words;
     const size_t n = changed.size();
-    for (size_t i = 0; i < n; ++i) {
-      uint64_t* product = &cubes[i * width];
-      if (implies(product, cube)) {
-        std::copy(cube, cube + width, product);
-        changed[i] = 1;
-        return;
-      }
+    const size_t i = first_implying(cube);
+    if (i < n) {
+      std::copy(cube, cube + width, &cubes[i * width]);
+      changed[i] = 1;
+      return;
     }
     if (n >= static_cast<size_t>(bddpp_manager::Max_number_of_terms())) {
       std::cerr << "error in Tdd::Bdd_implicants_loc() " << std::endl;
@@ -284,6 +373,7 @@ class Tdd::collector {
   }
   // The place of the variable at an order index among the variables met.
   size_t position(long index) const {
+    if (by_order_index) return static_cast<size_t>(index);
     return static_cast<size_t>(std::lower_bound(indexes.begin(), indexes.end(), index) -
                                indexes.begin());
   }
@@ -319,7 +409,8 @@ class Tdd::collector {
   }
 
   bddpp_manager* manager;
-  std::vector<long> indexes;  // the order indexes of the variables met, ascending
+  const bool by_order_index;
+  std::vector<long> indexes;  // the order indexes the bits stand for, ascending
   size_t words = 1;
   std::vector<uint64_t> path;
   bool path_is_false = false;

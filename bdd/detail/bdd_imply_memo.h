@@ -30,7 +30,6 @@ class bdd_imply_memo {
     operands pair;
     operands else_pair;
     bool else_asked;
-    bdd_memo_table_position end;  // where the lookup of pair ended
   };
 
   // Forgets every answer: a new top-level test begins.
@@ -41,19 +40,18 @@ class bdd_imply_memo {
   // The questions open in the current test, kept here so that their room is
   // reused from one test to the next.
   std::vector<question>& questions() { return questions_; }
-  // Whether the answer of p is known; answer receives it, or else end
-  // where the lookup ended.
-  bool find(const operands& p, bool& answer, bdd_memo_table_position& end) const {
-    const slot* found = table_.find(make_key(p), &end);
+  // Whether the answer of p is known; answer receives it.
+  bool find(const operands& p, bool& answer) const {
+    const slot* found = table_.find(make_key(p));
     if (!found) return false;
     answer = found->answer;
     return true;
   }
-  // Keeps the answer of p, not known yet; end is where its lookup ended.
-  void store(const operands& p, bool answer, const bdd_memo_table_position& end) {
+  // Keeps the answer of p, not known yet.
+  void store(const operands& p, bool answer) {
     slot entry = make_key(p);
     entry.answer = answer;
-    table_.store(entry, &end);
+    table_.store(entry);
   }
 
  private:

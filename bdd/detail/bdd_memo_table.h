@@ -109,7 +109,9 @@ class bdd_memo_table {
     marks_[i] = mark{mark_generation(), tag};
   }
 
-  void grow() {
+  // Kept out of line: the rare growth would swell store(), which the
+  // operations inline in their innermost steps.
+  [[gnu::noinline]] void grow() {
     const std::size_t size = slots_.empty() ? 64 : 2 * slots_.size();
     std::vector<stamped, bdd_large_memory::allocator<stamped>> old(size);
     std::swap(old, slots_);

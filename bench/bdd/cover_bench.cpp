@@ -15,36 +15,13 @@
 #include <vector>
 
 #include "bdd/bddpp.h"
+#include "bench/bdd/random_cover.h"
 
 namespace {
 
 constexpr int kSupport = 12;
 constexpr int kCubes = 20;
 constexpr int kLiterals = 4;
-
-// The OR of kCubes random cubes of kLiterals distinct variables among the
-// first kSupport ones.
-bdd random_cover(bddpp_manager& m, const std::vector<bdd>& vars, unsigned seed) {
-  std::mt19937 random(seed);
-  bdd f = m.Bdd_zero();
-  for (int c = 0; c < kCubes; ++c) {
-    std::vector<int> picked;
-    while (static_cast<int>(picked.size()) < kLiterals) {
-      const int v = static_cast<int>(random() % kSupport);
-      bool seen = false;
-      for (const int p : picked)
-        seen = seen || p == v;
-      if (!seen) picked.push_back(v);
-    }
-    bdd cube = m.Bdd_one();
-    for (const int v : picked) {
-      const bdd& x = vars[static_cast<size_t>(v)];
-      cube = m.Bdd_and(cube, random() % 2 ? x : m.Bdd_not(x));
-    }
-    f = m.Bdd_or(f, cube);
-  }
-  return f;
-}
 
 template <class Work>
 double seconds_of(Work work) {
@@ -72,7 +49,8 @@ int main(int argc, char** argv) {
     std::vector<bdd> vars;
     for (int i = 0; i < n; ++i)
       vars.push_back(m.New_var_last("v" + std::to_string(i)));
-    const bdd f = random_cover(m, vars, seed);
+    std::mt19937 random(seed);
+    const bdd f = random_cover(m, vars, kSupport, kCubes, kLiterals, random);
     std::vector<bdd> cover;
     const double sop_seconds = seconds_of([&] { m.Bdd_sop(f, cover, 1); });
     std::vector<bdd> primes;

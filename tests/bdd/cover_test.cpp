@@ -558,6 +558,28 @@ TEST_F(Implicants, SimplifyThreeWidensEachPrime) {
   EXPECT_EQ(r, Or(a, b));
 }
 
+using ImplicantsDeathTest = Cover;
+
+// An empty off-set ends the process as every test against an empty handle
+// does, in the conjunction's check of its operands; an empty function, or a
+// constant one, comes back as it is, without a word.
+TEST_F(ImplicantsDeathTest, SimplifyThreeGivenAnEmptyHandle) {
+  const bdd off = And(Not(a), Not(b));
+  for (const bdd& on : {Or(And(a, Not(c)), And(Not(a), And(b, c))), Not(d)}) {
+    EXPECT_EXIT(m.Bdd_simplify3(on, bdd(), 0), testing::ExitedWithCode(1),
+                "^ERROR: call bddpp_manager::Bdd_and\\(\\) with null reference\n"
+                "Bdd_and\\(0x[0-9a-f]+,0\\)\n$");
+  }
+  const struct {
+    bdd on;
+    bdd off;
+  } unchanged[] = {{bdd(), off}, {bdd(), bdd()}, {m.Bdd_one(), bdd()}, {m.Bdd_zero(), bdd()}};
+  mox_test::stream_capture err;
+  for (size_t i = 0; i < std::size(unchanged); ++i)
+    EXPECT_EQ(m.Bdd_simplify3(unchanged[i].on, unchanged[i].off, 0), unchanged[i].on) << i;
+  EXPECT_EQ(err.text(), "");
+}
+
 // Eight variables appended last, so that ids and order indexes agree (the
 // road of simplify3 that widens a cube in one walk of the off-set), and
 // random functions of them, some with variables quantified away so that

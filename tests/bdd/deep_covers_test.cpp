@@ -3,6 +3,7 @@
 // no call as deep as the product.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,74 @@ TEST_F(DeepProduct, CoverTypesZeroTwoAndThreeAreTheProduct) {
       std::vector<bdd> products;
       EXPECT_EQ(m.Bdd_sop(product, products, type), 1) << "type " << type;
       EXPECT_EQ(products, std::vector<bdd>{product}) << "type " << type;
+    });
+  }
+}
+
+// Below a prefix of more literals than the walks take calls for, functions
+// of a few variables, with all their branches: the primes, the essential
+// split and the type 2 cover are those of the function alone, each ANDed
+// with the prefix, in the same order, and the implication and exclusion
+// tests of two such functions answer as those of the functions alone.
+TEST(DeepPrefix, FunctionsBelowTheLevelsOfCalls) {
+  constexpr int kPrefix = 300;
+  constexpr int kTail = 8;
+  bddpp_manager m;
+  std::vector<bdd> vars;
+  for (int i = 0; i < kPrefix + kTail; ++i)
+    vars.push_back(m.New_var_last("x" + std::to_string(i)));
+  bdd prefix = m.Bdd_one();
+  for (int i = kPrefix - 1; i >= 0; --i) {
+    const bdd& x = vars[static_cast<size_t>(i)];
+    prefix = m.Bdd_and(i % 2 ? m.Bdd_not(x) : x, prefix);
+  }
+  const auto prefixed = [&](const std::vector<bdd>& cubes) {
+    std::vector<bdd> r;
+    for (const bdd& c : cubes)
+      r.push_back(m.Bdd_and(prefix, c));
+    return r;
+  };
+  std::mt19937 random(300);
+  bdd earlier = m.Bdd_one();
+  for (int round = 0; round < 30; ++round) {
+    bdd g = m.Bdd_zero();
+    for (int c = 0; c < 1 + round % 7; ++c) {
+      bdd cube = m.Bdd_one();
+      for (int i = kPrefix; i < kPrefix + kTail; ++i) {
+        const bdd& x = vars[static_cast<size_t>(i)];
+        const unsigned pick = random() % 3;
+        if (pick < 2) cube = m.Bdd_and(cube, pick ? x : m.Bdd_not(x));
+      }
+      g = m.Bdd_or(g, cube);
+    }
+    std::vector<bdd> primes;
+    std::vector<bdd> essential;
+    std::vector<bdd> others;
+    std::vector<bdd> cover;
+    m.Bdd_prime_implicants(g, primes);
+    m.Bdd_essential_implicants(g, essential, others);
+    m.Bdd_sop(g, cover, 2);
+    const bdd f = m.Bdd_and(prefix, g);
+    const bdd h = earlier;
+    const bdd deep_h = m.Bdd_and(prefix, h);
+    const int answers[] = {m.Bdd_imply(g, h), m.Bdd_imply(h, g), m.Bdds_exclude(g, h)};
+    earlier = g;
+    on_default_stack([&] {
+      const int deep_answers[] = {m.Bdd_imply(f, deep_h), m.Bdd_imply(deep_h, f),
+                                  m.Bdds_exclude(f, deep_h)};
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(deep_answers[k], answers[k]) << "round " << round << ", test " << k;
+      std::vector<bdd> deep_primes;
+      m.Bdd_prime_implicants(f, deep_primes);
+      EXPECT_EQ(deep_primes, prefixed(primes)) << "round " << round;
+      std::vector<bdd> deep_essential;
+      std::vector<bdd> deep_others;
+      m.Bdd_essential_implicants(f, deep_essential, deep_others);
+      EXPECT_EQ(deep_essential, prefixed(essential)) << "round " << round;
+      EXPECT_EQ(deep_others, prefixed(others)) << "round " << round;
+      std::vector<bdd> deep_cover;
+      m.Bdd_sop(f, deep_cover, 2);
+      EXPECT_EQ(deep_cover, prefixed(cover)) << "round " << round;
     });
   }
 }
