@@ -139,9 +139,10 @@ class Tdd::builder {
 };
 
 // The walk that collects implicants. Products and the path are cubes held as
-// bit sets over the variables the walk meets (the positive literals, then the
-// negative ones), so that "product implies path" is a test of inclusion of the path's
-// literals in the product's; BDDs are built only for the products handed back.
+// bit sets (the positive literals, then the negative ones; the constructor
+// says which variable a bit stands for), so that "product implies path" is a
+// test of inclusion of the path's literals in the product's; BDDs are built
+// only for the products handed back.
 // Constant false, which implies every path, sets every bit; a path that meets
 // both literals of a variable is constant false, and stays so below.
 class Tdd::collector {
