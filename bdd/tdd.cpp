@@ -45,14 +45,9 @@ class Tdd::builder {
       fill_on_stack(t, f);
       return;
     }
-    t.manager = manager;
-    if (manager->Bdd_is_tautology(f)) {
-      t.var = f;
-      return;
-    }
-    t.var = manager->Bdd_if(f);
-    const bdd then_part = manager->Bdd_then(f);
-    const bdd else_part = manager->Bdd_else(f);
+    bdd then_part;
+    bdd else_part;
+    if (!open_node(t, f, then_part, else_part)) return;
     // The subtrees in the order then, else, don't-care; the conjunction is
     // made once the else subtree stands.
     t.then_tdd = tree_of(then_part, level + 1);
@@ -70,16 +65,10 @@ class Tdd::builder {
       frame& top = pending.back();
       switch (top.stage) {
         case 0:
-          top.tree->manager = manager;
-          if (manager->Bdd_is_tautology(top.f)) {
-            top.tree->var = top.f;
+          if (open_node(*top.tree, top.f, top.then_part, top.else_part))
+            top.stage = 1;
+          else
             finish();
-            continue;
-          }
-          top.tree->var = manager->Bdd_if(top.f);
-          top.then_part = manager->Bdd_then(top.f);
-          top.else_part = manager->Bdd_else(top.f);
-          top.stage = 1;
           continue;
         case 1:
           if (attach(top.tree->then_tdd, top.then_part)) top.stage = 2;
@@ -93,6 +82,21 @@ class Tdd::builder {
           if (attach(top.tree->dont_care_tdd, top.dont_care_part)) finish();
       }
     }
+  }
+
+  // Gives t, the tree of f, its manager and its variable: f itself for a
+  // constant, a leaf (false), else f's top variable, with f's cofactors on it
+  // in then_part and else_part (true).
+  bool open_node(Tdd& t, const bdd& f, bdd& then_part, bdd& else_part) const {
+    t.manager = manager;
+    if (manager->Bdd_is_tautology(f)) {
+      t.var = f;
+      return false;
+    }
+    t.var = manager->Bdd_if(f);
+    then_part = manager->Bdd_then(f);
+    else_part = manager->Bdd_else(f);
+    return true;
   }
 
   // The tree of g, made unless known.
