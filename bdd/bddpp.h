@@ -260,7 +260,8 @@ class bddpp_manager {
   // disjoint path cubes, 1 expanded and irredundant, 2 essential prime
   // implicants first, 3 exchanges of variables tried, any other value 0.
   // The array form needs room for Max_number_of_terms() products; the vector
-  // form grows as needed.
+  // form grows as needed. These entries, and those of the implicants below
+  // but Bdd_simplify3, end the process when f is empty or of another manager.
   int Bdd_sop(const bdd& f, bdd* products, int type);
   int Bdd_sop(const bdd& f, std::vector<bdd>& products, int type);
   int Bdd_sop_0(const bdd& f, std::vector<bdd>& products);
@@ -459,6 +460,10 @@ class bddpp_manager {
   bool refuse_foreign(const char* operation, const bdd& f) const;
   bool refuse_foreign(const char* operation, const bdd& f, const bdd& g) const;
   bool refuse_foreign(const char* operation, const bdd& f, const bdd& g, const bdd& h) const;
+  // Writes "ERROR in bddpp_manager::<operation>():" and a line that
+  // describes f, then ends the process with status 1, unless f is a function
+  // of this manager (an empty handle is none).
+  void exit_unless_own(const char* operation, const bdd& f) const;
   // The conjunction (absorbing link -1) or disjunction (absorbing link +1)
   // apply shared by Bdd_and and Bdd_or.
   bdd_node* apply(int absorbing, int a, bdd_node* x, int b, bdd_node* y, int& link,

@@ -20,12 +20,7 @@ int bddpp_manager::Bdd_sop(const bdd& f, bdd* products, int type) {
 }
 
 int bddpp_manager::Bdd_sop(const bdd& f, std::vector<bdd>& products, int type) {
-  if (f.manager_ref() != this || !f.node() || f.node()->manager != this) {
-    std::cerr << "ERROR in bddpp_manager::Bdd_sop():" << std::endl;
-    std::cerr << "   bdd : " << f << ", is not allocated or associated with a bad BDD manager..."
-              << std::endl;
-    std::exit(1);
-  }
+  exit_unless_own("Bdd_sop", f);
   products.clear();
   switch (type) {
     case 1:
@@ -40,6 +35,7 @@ int bddpp_manager::Bdd_sop(const bdd& f, std::vector<bdd>& products, int type) {
 }
 
 int bddpp_manager::Bdd_sop_0(const bdd& f, std::vector<bdd>& products) {
+  exit_unless_own("Bdd_sop_0", f);
   products.clear();
   if (Bdd_is_one_tautologic(f)) {
     products.push_back(f);
@@ -207,6 +203,7 @@ class cube_expansion {
 }  // namespace
 
 int bddpp_manager::Bdd_sop_1(const bdd& f, std::vector<bdd>& products) {
+  exit_unless_own("Bdd_sop_1", f);
   products.clear();
   if (Bdd_is_tautology(f)) {
     products.push_back(f);
@@ -233,6 +230,7 @@ int bddpp_manager::Bdd_sop_1(const bdd& f, std::vector<bdd>& products) {
 }
 
 int bddpp_manager::Bdd_sop_3(const bdd& f, std::vector<bdd>& products) {
+  exit_unless_own("Bdd_sop_3", f);
   Bdd_sop_0(f, products);
   // An exchanged function is kept only when it still is f (otherwise its
   // products, written in the exchanged variables, would not cover f) and its

@@ -1,7 +1,6 @@
 // Prime, essential and single implicants, the cover type 2 (essential prime
 // implicants first) and the widening of prime implicants against an off-set.
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -20,6 +19,7 @@ int bddpp_manager::Bdd_prime_implicants(const bdd& f, bdd* products) {
 }
 
 int bddpp_manager::Bdd_prime_implicants(const bdd& f, std::vector<bdd>& products) {
+  exit_unless_own("Bdd_prime_implicants", f);
   products.clear();
   if (Bdd_is_tautology(f)) {
     products.push_back(f);
@@ -42,6 +42,7 @@ std::vector<bdd_cube_cover::cube> bddpp_manager::cubes_of(const std::vector<bdd>
 
 void bddpp_manager::Bdd_essential_implicants(const bdd& f, std::vector<bdd>& essential,
                                              std::vector<bdd>& others) {
+  exit_unless_own("Bdd_essential_implicants", f);
   essential.clear();
   others.clear();
   std::vector<bdd> primes;
@@ -76,6 +77,7 @@ void bddpp_manager::Bdd_essential_implicants(const bdd& f, int* n_essential, bdd
 }
 
 int bddpp_manager::Bdd_sop_2(const bdd& f, std::vector<bdd>& products) {
+  exit_unless_own("Bdd_sop_2", f);
   std::vector<bdd> essential;
   std::vector<bdd> others;
   Bdd_essential_implicants(f, essential, others);
@@ -115,12 +117,7 @@ int bddpp_manager::Bdd_sop_2(const bdd& f, std::vector<bdd>& products) {
 // implicant of what lies below it. A loop rather than a call a level: a
 // function of many variables would exhaust the call stack.
 bdd bddpp_manager::Bdd_one_implicant(const bdd& f) {
-  if (f.manager_ref() != this || !f.node() || f.node()->manager != this) {
-    std::cerr << "ERROR in bddpp_manager::Bdd_one_implicant():" << std::endl;
-    std::cerr << "   bdd : " << f << ", is not allocated or associated with a bad BDD manager..."
-              << std::endl;
-    std::exit(1);
-  }
+  exit_unless_own("Bdd_one_implicant", f);
   std::vector<bdd> chosen;
   bdd g = f;
   bdd implicant;

@@ -20,6 +20,9 @@ class bddpp_manager;
 // unshared tree, which can be exponentially larger than its BDD.
 class Tdd {
  public:
+  // Without a manager, or given an empty handle or a function of another
+  // manager, the tree says so on the error stream and stays an empty node,
+  // which has no implicant.
   Tdd(bddpp_manager* m, const bdd& f);
   // Releases the subtrees one by one: a deep tree does not unwind through
   // the call stack.

@@ -2,6 +2,7 @@
 // implicants, the ternary tree and the widening of prime implicants.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <random>
@@ -149,17 +150,81 @@ TEST_F(Cover, TheArrayFormFillsTheCallersArray) {
   EXPECT_EQ(products[2], bdd());
 }
 
+// Every cover and implicant entry given an empty handle or a function of
+// another manager ends the process with its own name and the handle's
+// description, and builds nothing: an empty handle has no cofactors to walk.
 TEST_F(Cover, AFunctionOfAnotherManagerEndsTheProcess) {
   bddpp_manager other;
   const bdd x = other.New_var_last("x");
-  std::vector<bdd> products;
-  EXPECT_EXIT(m.Bdd_sop(x, products, 0), testing::ExitedWithCode(1),
-              "ERROR in bddpp_manager::Bdd_sop\\(\\):\n   bdd : adr manager= .*, is not "
-              "allocated or associated with a bad BDD manager...");
-  EXPECT_EXIT(m.Bdd_sop(bdd(), products, 0), testing::ExitedWithCode(1),
-              "ERROR in bddpp_manager::Bdd_sop");
-  EXPECT_EXIT(m.Bdd_one_implicant(x), testing::ExitedWithCode(1),
-              "ERROR in bddpp_manager::Bdd_one_implicant\\(\\):\n   bdd : ");
+  const struct {
+    const char* name;
+    std::function<void(const bdd&)> call;
+  } entries[] = {
+      {"Bdd_sop",
+       [this](const bdd& f) {
+         std::vector<bdd> products;
+         m.Bdd_sop(f, products, 2);
+       }},
+      {"Bdd_sop",
+       [this](const bdd& f) {
+         std::vector<bdd> products(4);
+         m.Bdd_sop(f, products.data(), 0);
+       }},
+      {"Bdd_sop_0",
+       [this](const bdd& f) {
+         std::vector<bdd> products;
+         m.Bdd_sop_0(f, products);
+       }},
+      {"Bdd_sop_1",
+       [this](const bdd& f) {
+         std::vector<bdd> products;
+         m.Bdd_sop_1(f, products);
+       }},
+      {"Bdd_sop_2",
+       [this](const bdd& f) {
+         std::vector<bdd> products;
+         m.Bdd_sop_2(f, products);
+       }},
+      {"Bdd_sop_3",
+       [this](const bdd& f) {
+         std::vector<bdd> products;
+         m.Bdd_sop_3(f, products);
+       }},
+      {"Bdd_one_implicant", [this](const bdd& f) { m.Bdd_one_implicant(f); }},
+      {"Bdd_prime_implicants",
+       [this](const bdd& f) {
+         std::vector<bdd> primes;
+         m.Bdd_prime_implicants(f, primes);
+       }},
+      {"Bdd_prime_implicants",
+       [this](const bdd& f) {
+         std::vector<bdd> primes(4);
+         m.Bdd_prime_implicants(f, primes.data());
+       }},
+      {"Bdd_essential_implicants",
+       [this](const bdd& f) {
+         std::vector<bdd> essential;
+         std::vector<bdd> others;
+         m.Bdd_essential_implicants(f, essential, others);
+       }},
+      {"Bdd_essential_implicants",
+       [this](const bdd& f) {
+         std::vector<bdd> essential(4);
+         std::vector<bdd> others(4);
+         int n_essential = 0;
+         int n_others = 0;
+         m.Bdd_essential_implicants(f, &n_essential, essential.data(), &n_others, others.data(), 4);
+       }},
+  };
+  for (const auto& entry : entries) {
+    for (const bdd& f : {bdd(), x}) {
+      EXPECT_EXIT(entry.call(f), testing::ExitedWithCode(1),
+                  std::string("^ERROR in bddpp_manager::") + entry.name +
+                      "\\(\\):\n   bdd : adr manager= .*, is not allocated or associated with a "
+                      "bad BDD manager\\.\\.\\.\n$")
+          << entry.name << (f.node() ? " of another manager" : " of an empty handle");
+    }
+  }
 }
 
 using Implicants = Cover;
@@ -508,15 +573,32 @@ TEST_F(Implicants, TheTernaryTreePrintsItsThreeSubtrees) {
             "  0\n");
 }
 
+// A tree without a manager, or of an empty handle or a function of another
+// manager, says so and stays an empty node: nothing to print, no implicant.
 TEST_F(Implicants, ATreeWithoutManagerStaysEmpty) {
-  mox_test::stream_capture err;
-  Tdd tree(nullptr, a);
-  EXPECT_EQ(err.take(), "in Tdd::Tdd() : error: bdd manager not yet created !\n");
-  std::ostringstream os;
-  tree.Print_bdd_structure(os);
-  EXPECT_EQ(os.str(), "");
-  std::vector<bdd> products;
-  EXPECT_EQ(tree.Bdd_prime_implicants(products), 0);
+  bddpp_manager other;
+  const struct {
+    bddpp_manager* manager;
+    bdd f;
+    const char* message;
+  } cases[] = {
+      {nullptr, a, "in Tdd::Tdd() : error: bdd manager not yet created !\n"},
+      {&m, bdd(), "in Tdd::Tdd() : error: bdd not allocated or of another manager !\n"},
+      {&m, other.New_var_last("x"),
+       "in Tdd::Tdd() : error: bdd not allocated or of another manager !\n"},
+  };
+  for (const auto& c : cases) {
+    mox_test::stream_capture err;
+    Tdd tree(c.manager, c.f);
+    EXPECT_EQ(err.take(), c.message);
+    std::ostringstream os;
+    tree.Print_bdd_structure(os);
+    EXPECT_EQ(os.str(), "");
+    std::vector<bdd> products = {a};
+    EXPECT_EQ(tree.Bdd_prime_implicants(products), 0);
+    EXPECT_TRUE(products.empty());
+    EXPECT_EQ(tree.Bdd_implicants_loc(m.Bdd_one(), 0, products), 0);
+  }
 }
 
 TEST_F(Implicants, TheCollectionHoldsAMillionProducts) {
