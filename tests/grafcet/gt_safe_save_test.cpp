@@ -611,9 +611,9 @@ TEST(SafeSave, TheFolderIsSyncedAfterTheRename) {
 // fault before the chart is in place fails the save and leaves the old
 // chart whole; a folder that cannot be synced after it is in place fails
 // the save and says that the chart is saved. Both files of the chart model
-// are saved so, over a chart of the owner 1001 and the group 2000 with an
-// ACL and a user attribute, by root (the new file replaces the chart) or by
-// a member of the group (the chart is written into itself).
+// are saved so, over a chart of the owner 1001 and the group 2000 with a
+// user attribute and an ACL, or the attribute alone, by root (the new file replaces the chart) or
+// by a member of the group (the chart is written into itself).
 TEST(SafeSave, FaultsOfTheSystemAreTold) {
   if (geteuid() != 0) GTEST_SKIP() << "taking other identities and giving files away need root";
   if (!mox_test::on_path("strace")) GTEST_SKIP() << "strace is not installed";
@@ -628,19 +628,22 @@ TEST(SafeSave, FaultsOfTheSystemAreTold) {
     const char* appels;     // the calls that fail
     const char* injection;  // how they fail
     const personne* qui;    // the saver; root when null
+    bool avec_acl;          // the old chart has an access ACL beside its user attribute
     bool tient;             // the blocks of the old chart hold the new text
     const char* raison;     // the reason told, after the path; "" when saved
     bool en_place;          // the new text is in place
   } cas[] = {
-      {"no room for an attribute", "fsetxattr", ":error=ENOSPC", nullptr, false,
+      {"no room for the user attribute", "fsetxattr", ":error=ENOSPC", nullptr, false, false,
        "cannot copy the extended attributes of %: No space left on device", false},
-      {"an access ACL that cannot be read", "getxattr,fgetxattr", ":error=EACCES", nullptr, false,
-       "cannot copy the extended attributes of %: Permission denied", false},
-      {"a folder that cannot be synced", "fsync", ":error=EIO:when=2", nullptr, false,
+      {"no room for an attribute", "fsetxattr", ":error=ENOSPC", nullptr, true, false,
+       "cannot copy the extended attributes of %: No space left on device", false},
+      {"an access ACL that cannot be read", "getxattr,fgetxattr", ":error=EACCES", nullptr, true,
+       false, "cannot copy the extended attributes of %: Permission denied", false},
+      {"a folder that cannot be synced", "fsync", ":error=EIO:when=2", nullptr, true, false,
        "cannot sync the folder of %: Input/output error", true},
       {"no reservation, the chart's blocks hold the text", "fallocate", ":error=EOPNOTSUPP",
-       &kMembre, true, "", true},
-      {"no reservation, they do not", "fallocate", ":error=EOPNOTSUPP", &kMembre, false,
+       &kMembre, true, true, "", true},
+      {"no reservation, they do not", "fallocate", ":error=EOPNOTSUPP", &kMembre, true, false,
        "cannot reserve room for the new text in %: Operation not supported", false},
   };
   for (const auto& c : cas) {
@@ -655,7 +658,9 @@ TEST(SafeSave, FaultsOfTheSystemAreTold) {
       const std::string ancien = c.tient ? std::string(neuf.size(), 'o') : "old text";
       const std::string cible = dir.write(std::string("c.gt") + e.suffixe, ancien);
       ASSERT_EQ(chown(cible.c_str(), kProprietaire.uid, kProprietaire.groupes[0]), 0);
-      ASSERT_TRUE(pose(cible, kAcl, liste));
+      if (c.avec_acl) {
+        ASSERT_TRUE(pose(cible, kAcl, liste));
+      }
       ASSERT_EQ(chmod(cible.c_str(), 0664), 0);
       ASSERT_TRUE(pose(cible, "user.note", "a note"));
       const std::map<std::string, std::string> attendus = attributs(cible);
@@ -679,13 +684,24 @@ TEST(SafeSave, FaultsOfTheSystemAreTold) {
 }
 
 // Waits until the process pid, which strace follows, stands at the start
-// of its first write; false when it does not within a few seconds.
-bool au_debut_d_une_ecriture(pid_t pid) {
+// of a write into a temporary file of the save (one of ".mox" and a
+// number); false when it does not within a few seconds.
+bool au_debut_du_texte(pid_t pid) {
+  const std::string processus = "/proc/" + std::to_string(pid);
   const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::chrono::steady_clock::now() < fin) {
-    std::ifstream appel("/proc/" + std::to_string(pid) + "/syscall");
+    std::ifstream appel(processus + "/syscall");
     long numero = -1;
-    if (appel >> numero && numero == SYS_write) return true;
+    std::string fd;
+    if (appel >> numero >> fd && numero == SYS_write) {
+      std::error_code erreur;
+      const std::string fichier =
+          std::filesystem::read_symlink(
+              processus + "/fd/" + std::to_string(std::stol(fd, nullptr, 16)), erreur)
+              .filename()
+              .string();
+      if (fichier.rfind(".mox", 0) == 0) return true;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return false;
@@ -729,20 +745,20 @@ TEST(SafeSave, WhatIsLookedAtIsWhatIsKept) {
         ASSERT_EQ(chmod(intrus.c_str(), 0644), 0);
       }
 
-      // The save stops a while at the start of its first write, that of
-      // the text, which comes after its look at the chart.
+      // The save stops a while at the start of each write, that of the
+      // text among them, which comes after its look at the chart.
       bool mis = false;
       const appels_traces t = trace_la_sauvegarde(
-          traces / "strace", {"-e", "trace=write", "-e", "inject=write:delay_enter=300000:when=1"},
+          traces / "strace", {"-e", "trace=write", "-e", "inject=write:delay_enter=100000"},
           une_sauvegarde(e, *f, dir / "c.gt"), [&](pid_t pid) {
-            mis = au_debut_d_une_ecriture(pid) && rename(intrus.c_str(), cible.c_str()) == 0;
+            mis = au_debut_du_texte(pid) && rename(intrus.c_str(), cible.c_str()) == 0;
           });
       if (!t.suivi) GTEST_SKIP() << t.raison;
       ASSERT_TRUE(mis);
       EXPECT_EQ(t.issue, "saved");
       struct stat apres;
       ASSERT_EQ(lstat(cible.c_str(), &apres), 0);
-      EXPECT_TRUE(S_ISREG(apres.st_mode));
+      ASSERT_TRUE(S_ISREG(apres.st_mode));
       EXPECT_EQ(apres.st_uid, avant.st_uid);
       EXPECT_EQ(apres.st_gid, avant.st_gid);
       EXPECT_EQ(apres.st_mode, avant.st_mode) << std::oct << apres.st_mode;
