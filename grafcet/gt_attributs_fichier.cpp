@@ -3,6 +3,7 @@
 #include <linux/limits.h>
 #include <sys/xattr.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -17,12 +18,21 @@ bool refuse(int erreur) {
   return erreur == EPERM || erreur == EACCES || erreur == ENOTSUP;
 }
 
-// Reads into tampon what lit gives, lit(nullptr, 0) giving its size; the
-// size is asked again when it grew between the two calls. The system never
-// gives more than its limit of 64 KiB. False when it cannot be read.
+// Reads into tampon what lit gives, lit(nullptr, 0) giving its size: a
+// first reading into the room tampon has (at least 256 bytes) gives most
+// attributes in one call; the size is asked when that is too small, and
+// again when it grew meanwhile. The system never gives more than its limit
+// of 64 KiB. False when it cannot be read.
 template <class Lecture>
 bool lit_borne(const Lecture& lit, std::vector<char>& tampon) {
+  tampon.resize(std::max<std::size_t>(tampon.capacity(), 256));
   for (int essai = 0; essai < 8; ++essai) {
+    const ssize_t lu = lit(tampon.data(), tampon.size());
+    if (lu >= 0) {
+      tampon.resize(static_cast<std::size_t>(lu));
+      return true;
+    }
+    if (errno != ERANGE) return false;
     const ssize_t taille = lit(nullptr, 0);
     if (taille < 0) return false;
     if (taille > XATTR_SIZE_MAX) {
@@ -30,12 +40,6 @@ bool lit_borne(const Lecture& lit, std::vector<char>& tampon) {
       return false;
     }
     tampon.resize(static_cast<std::size_t>(taille));
-    const ssize_t lu = taille == 0 ? 0 : lit(tampon.data(), tampon.size());
-    if (lu >= 0) {
-      tampon.resize(static_cast<std::size_t>(lu));
-      return true;
-    }
-    if (errno != ERANGE) return false;
   }
   errno = ERANGE;
   return false;
