@@ -173,6 +173,29 @@ const personne kNomme{"user 1002", 1002, {5000}};
 const personne kDehors{"outsider", 1004, {5000}};
 const std::vector<personne> kPersonnes{kProprietaire, kMembre, kNomme, kDehors};
 
+// The access ACL user::u, user:1002:n, group::g, mask::m, other::o, each
+// given as the bits rwx.
+std::string acl_de_1002(std::uint16_t u, std::uint16_t n, std::uint16_t g, std::uint16_t m,
+                        std::uint16_t o) {
+  return acl({{kUserObj, u, kSansId},
+              {kUser, n, kNomme.uid},
+              {kGroupObj, g, kSansId},
+              {kMask, m, kSansId},
+              {kOther, o, kSansId}});
+}
+
+// Makes chemin a chart of the owner 1001 and the group 2000 holding texte,
+// with the access ACL liste (none when empty), then the mode given, and
+// the attribute user.note when note is set; false when the system refuses
+// one of these.
+bool chart_partage(const std::string& chemin, const std::string& texte, const std::string& liste,
+                   mode_t mode, bool note) {
+  std::ofstream(chemin, std::ios::binary | std::ios::trunc) << texte;
+  return chown(chemin.c_str(), kProprietaire.uid, kProprietaire.groupes[0]) == 0 &&
+         (liste.empty() || pose(chemin, kAcl, liste)) && chmod(chemin.c_str(), mode) == 0 &&
+         (!note || pose(chemin, "user.note", "a note"));
+}
+
 // Why a test is skipped where the file system of the folder dir takes no
 // user attribute or no access ACL; "" where it takes both.
 std::string sans_attributs(const std::string& dir) {
@@ -188,6 +211,12 @@ std::string sans_attributs(const std::string& dir) {
   }
   std::filesystem::remove(essai);
   return raison;
+}
+
+// Why a test of saves under other identities in dir is skipped; "" when
+// it runs.
+std::string hors_d_usage(const dossier_commun& dir) {
+  return dir.path().empty() ? kHorsDAtteinte : sans_attributs(dir.path());
 }
 
 // A chart with an access ACL (user::rw-, user:4321:rw-, group::r--,
@@ -223,8 +252,7 @@ TEST(SafeSave, KeepsTheAccessAclAndTheExtendedAttributes) {
     for (const ecrivain& e : ecrivains_du_chart) {
       SCOPED_TRACE(std::string(c.qui) + (*e.suffixe ? ", drawing" : ", chart"));
       dossier_commun dir;
-      if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
-      const std::string raison = sans_attributs(dir.path());
+      const std::string raison = hors_d_usage(dir);
       if (!raison.empty()) GTEST_SKIP() << raison;
       if (c.acl_par_defaut) {
         ASSERT_TRUE(pose(dir.path(), kAclParDefaut, liste));
@@ -284,11 +312,7 @@ TEST(SafeSave, ACollaboratorsSaveLeavesTheChartToItsOwner) {
   if (geteuid() != 0) GTEST_SKIP() << "taking other identities and giving files away need root";
   const std::unique_ptr<tpen_fichier> f = machine();
   ASSERT_TRUE(f);
-  const std::string liste = acl({{kUserObj, 6, kSansId},
-                                 {kUser, 6, kNomme.uid},
-                                 {kGroupObj, 6, kSansId},
-                                 {kMask, 6, kSansId},
-                                 {kOther, 0, kSansId}});
+  const std::string liste = acl_de_1002(6, 6, 6, 6, 0);
   const struct {
     const personne& qui;
     mode_t mode;
@@ -298,16 +322,10 @@ TEST(SafeSave, ACollaboratorsSaveLeavesTheChartToItsOwner) {
     for (const ecrivain& e : ecrivains_du_chart) {
       SCOPED_TRACE(std::string(c.qui.nom) + (*e.suffixe ? ", drawing" : ", chart"));
       dossier_commun dir;
-      if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
-      const std::string raison = sans_attributs(dir.path());
+      const std::string raison = hors_d_usage(dir);
       if (!raison.empty()) GTEST_SKIP() << raison;
-      const std::string cible = dir.write(std::string("c.gt") + e.suffixe, "old text");
-      ASSERT_EQ(chown(cible.c_str(), kProprietaire.uid, kProprietaire.groupes[0]), 0);
-      if (c.avec_acl) {
-        ASSERT_TRUE(pose(cible, kAcl, liste));
-      }
-      ASSERT_EQ(chmod(cible.c_str(), c.mode), 0);
-      ASSERT_TRUE(pose(cible, "user.note", "a note"));
+      const std::string cible = dir / (std::string("c.gt") + e.suffixe);
+      ASSERT_TRUE(chart_partage(cible, "old text", c.avec_acl ? liste : "", c.mode, true));
       ASSERT_EQ(link(cible.c_str(), (dir / "other").c_str()), 0);
       const std::map<std::string, std::string> attendus = attributs(cible);
       const std::map<std::string, std::string> droits = qui_peut(cible, kPersonnes);
@@ -375,10 +393,7 @@ TEST(SafeSave, ACollaboratorsSaveOnAFullFileSystem) {
       if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
       const std::string cible = dir / (std::string("c.gt") + e.suffixe);
       const std::string vu = dans_un_tmpfs(dir.path(), "256k", [&] {
-        std::ofstream(cible) << ancien;
-        if (chown(cible.c_str(), kProprietaire.uid, kProprietaire.groupes[0]) != 0 ||
-            chmod(cible.c_str(), 0664) != 0)
-          return std::string("no chart");
+        if (!chart_partage(cible, ancien, "", 0664, false)) return std::string("no chart");
         remplit(dir.path());
         const std::string issue = sauvegarde_de(kMembre, e, *f, dir / "c.gt");
         std::filesystem::remove(dir / "filler");
@@ -406,15 +421,8 @@ TEST(SafeSave, TwoSavesAtOnceKeepTheAclAndTheAttributes) {
   mox_test::scratch_dir dir;
   const std::string raison = sans_attributs(dir.path());
   if (!raison.empty()) GTEST_SKIP() << raison;
-  const std::string cible = dir.write("chart.gt", "old text");
-  ASSERT_EQ(chown(cible.c_str(), kProprietaire.uid, kProprietaire.groupes[0]), 0);
-  ASSERT_TRUE(pose(cible, kAcl,
-                   acl({{kUserObj, 6, kSansId},
-                        {kUser, 6, kNomme.uid},
-                        {kGroupObj, 4, kSansId},
-                        {kMask, 6, kSansId},
-                        {kOther, 0, kSansId}})));
-  ASSERT_TRUE(pose(cible, "user.note", "a note"));
+  const std::string cible = dir / "chart.gt";
+  ASSERT_TRUE(chart_partage(cible, "old text", acl_de_1002(6, 6, 4, 6, 0), 0660, true));
   const std::map<std::string, std::string> attendus = attributs(cible);
   struct stat avant;
   ASSERT_EQ(stat(cible.c_str(), &avant), 0);
@@ -452,21 +460,14 @@ TEST(SafeSave, TheOwnerKeepsTheAclOfAChartHeMayNotRead) {
   if (geteuid() != 0) GTEST_SKIP() << "taking other identities and giving files away need root";
   const std::unique_ptr<tpen_fichier> f = machine();
   ASSERT_TRUE(f);
-  const std::string liste = acl({{kUserObj, 2, kSansId},
-                                 {kUser, 2, kNomme.uid},
-                                 {kGroupObj, 0, kSansId},
-                                 {kMask, 2, kSansId},
-                                 {kOther, 0, kSansId}});
+  const std::string liste = acl_de_1002(2, 2, 0, 2, 0);
   for (const ecrivain& e : ecrivains_du_chart) {
     SCOPED_TRACE(*e.suffixe ? "drawing" : "chart");
     dossier_commun dir;
-    if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
-    const std::string raison = sans_attributs(dir.path());
+    const std::string raison = hors_d_usage(dir);
     if (!raison.empty()) GTEST_SKIP() << raison;
-    const std::string cible = dir.write(std::string("c.gt") + e.suffixe, "old text");
-    ASSERT_EQ(chown(cible.c_str(), kProprietaire.uid, kProprietaire.groupes[0]), 0);
-    ASSERT_TRUE(pose(cible, kAcl, liste));
-    ASSERT_EQ(chmod(cible.c_str(), 0220), 0);
+    const std::string cible = dir / (std::string("c.gt") + e.suffixe);
+    ASSERT_TRUE(chart_partage(cible, "old text", liste, 0220, false));
     const std::map<std::string, std::string> attendus = attributs(cible);
     ASSERT_EQ(attendus.at(kAcl), liste);
     const std::map<std::string, std::string> droits = qui_peut(cible, kPersonnes);
@@ -618,11 +619,7 @@ TEST(SafeSave, FaultsOfTheSystemAreTold) {
   if (geteuid() != 0) GTEST_SKIP() << "taking other identities and giving files away need root";
   if (!mox_test::on_path("strace")) GTEST_SKIP() << "strace is not installed";
   const std::unique_ptr<tpen_fichier> f = grand_chart();
-  const std::string liste = acl({{kUserObj, 6, kSansId},
-                                 {kUser, 6, kNomme.uid},
-                                 {kGroupObj, 6, kSansId},
-                                 {kMask, 6, kSansId},
-                                 {kOther, 4, kSansId}});
+  const std::string liste = acl_de_1002(6, 6, 6, 6, 4);
   const struct {
     const char* quoi;
     const char* appels;     // the calls that fail
@@ -650,19 +647,13 @@ TEST(SafeSave, FaultsOfTheSystemAreTold) {
     for (const ecrivain& e : ecrivains) {
       SCOPED_TRACE(std::string(c.quoi) + (*e.suffixe ? ", drawing" : ", chart"));
       dossier_commun dir;
-      if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
-      const std::string raison = sans_attributs(dir.path());
+      const std::string raison = hors_d_usage(dir);
       if (!raison.empty()) GTEST_SKIP() << raison;
       mox_test::scratch_dir traces;
       const std::string neuf = texte_neuf(e, *f);
       const std::string ancien = c.tient ? std::string(neuf.size(), 'o') : "old text";
-      const std::string cible = dir.write(std::string("c.gt") + e.suffixe, ancien);
-      ASSERT_EQ(chown(cible.c_str(), kProprietaire.uid, kProprietaire.groupes[0]), 0);
-      if (c.avec_acl) {
-        ASSERT_TRUE(pose(cible, kAcl, liste));
-      }
-      ASSERT_EQ(chmod(cible.c_str(), 0664), 0);
-      ASSERT_TRUE(pose(cible, "user.note", "a note"));
+      const std::string cible = dir / (std::string("c.gt") + e.suffixe);
+      ASSERT_TRUE(chart_partage(cible, ancien, c.avec_acl ? liste : "", 0664, true));
       const std::map<std::string, std::string> attendus = attributs(cible);
 
       const appels_traces t = trace_la_sauvegarde(traces / "strace",
@@ -724,16 +715,8 @@ TEST(SafeSave, WhatIsLookedAtIsWhatIsKept) {
       mox_test::scratch_dir dir, traces;
       const std::string raison = sans_attributs(dir.path());
       if (!raison.empty()) GTEST_SKIP() << raison;
-      const std::string cible = dir.write(std::string("c.gt") + e.suffixe, "old text");
-      ASSERT_EQ(chown(cible.c_str(), kProprietaire.uid, kProprietaire.groupes[0]), 0);
-      ASSERT_TRUE(pose(cible, kAcl,
-                       acl({{kUserObj, 6, kSansId},
-                            {kUser, 6, kNomme.uid},
-                            {kGroupObj, 4, kSansId},
-                            {kMask, 6, kSansId},
-                            {kOther, 0, kSansId}})));
-      ASSERT_EQ(chmod(cible.c_str(), 0660), 0);
-      ASSERT_TRUE(pose(cible, "user.note", "a note"));
+      const std::string cible = dir / (std::string("c.gt") + e.suffixe);
+      ASSERT_TRUE(chart_partage(cible, "old text", acl_de_1002(6, 6, 4, 6, 0), 0660, true));
       const std::map<std::string, std::string> attendus = attributs(cible);
       struct stat avant;
       ASSERT_EQ(stat(cible.c_str(), &avant), 0);
