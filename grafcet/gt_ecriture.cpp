@@ -333,15 +333,11 @@ void tpen_fichier::put_gt(std::ostream& os, const std::string& nom, const std::s
 bool tpen_fichier::put_gt(const std::string& chemin, const std::string& nom,
                           const std::set<int>& etapes, const std::set<int>& transitions,
                           std::string* erreur) const {
-  std::string raison = verif_gt(nom, etapes, transitions);
-  if (raison.empty()) {
+  sauvegarde s{verif_gt(nom, etapes, transitions)};
+  if (s.raison.empty()) {
     std::ostringstream texte;
     put_gt(texte, nom, etapes, transitions);
-    raison = remplace_fichier(chemin, texte.str());
+    s = remplace_fichier(chemin, texte.str());
   }
-  if (raison.empty()) return true;
-  const std::string message = "chart not saved to " + chemin + ": " + raison;
-  std::cerr << message << std::endl;
-  if (erreur) *erreur = message;
-  return false;
+  return dit_sauvegarde(s, chemin, "chart saved to ", "chart not saved to ", erreur);
 }

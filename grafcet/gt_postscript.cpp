@@ -228,10 +228,6 @@ bool tpen_fichier::put_postscripts(const std::string& name, float a, std::string
   for (int l = 0; table_liens && l < nb_liens; ++l)
     put_lien(os, table_liens[l]);
   os << "showpage" << std::endl;
-  const std::string raison = remplace_fichier(fichier, os.str());
-  if (raison.empty()) return true;
-  const std::string message = "drawing not written to " + fichier + ": " + raison;
-  std::cerr << message << std::endl;
-  if (erreur) *erreur = message;
-  return false;
+  return dit_sauvegarde(remplace_fichier(fichier, os.str()), fichier, "drawing written to ",
+                        "drawing not written to ", erreur);
 }

@@ -1,16 +1,15 @@
 #include "grafcet/gt_remplace_fichier.h"
 
 #include <fcntl.h>
-#include <linux/limits.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <iostream>
+
+#include "grafcet/gt_attributs_fichier.h"
 
 namespace {
 
@@ -29,6 +28,9 @@ class descripteur {
   descripteur(const descripteur&) = delete;
   descripteur& operator=(const descripteur&) = delete;
   int fd() const { return fd_; }
+  // The name under which the system reaches the very file open here, with
+  // no permission needed on the file itself to reach it.
+  std::string chemin() const { return "/proc/self/fd/" + std::to_string(fd_); }
 
  private:
   int fd_;
@@ -60,92 +62,33 @@ bool ecrit_tout(int fd, const std::string& texte) {
   return true;
 }
 
-// The access ACL is kept by the system as this extended attribute.
-constexpr char kAclAcces[] = "system.posix_acl_access";
-
-// An attribute the saver may not read or set, or one gone meanwhile.
-bool refuse(int erreur) {
-  return erreur == EPERM || erreur == EACCES || erreur == ENOTSUP || erreur == ENODATA;
-}
-
-// Reads into tampon what lit gives, lit(nullptr, 0) giving its size; the
-// size is asked again when it grew between the two calls. The system never
-// gives more than its limit of 64 KiB. False when it cannot be read.
-template <class Lecture>
-bool lit_borne(const Lecture& lit, std::vector<char>& tampon) {
-  for (int essai = 0; essai < 8; ++essai) {
-    const ssize_t taille = lit(nullptr, 0);
-    if (taille < 0) return false;
-    if (taille > XATTR_SIZE_MAX) {
-      errno = E2BIG;
-      return false;
-    }
-    tampon.resize(static_cast<std::size_t>(taille));
-    const ssize_t lu = taille == 0 ? 0 : lit(tampon.data(), tampon.size());
-    if (lu >= 0) {
-      tampon.resize(static_cast<std::size_t>(lu));
-      return true;
-    }
-    if (errno != ERANGE) return false;
-  }
-  errno = ERANGE;
-  return false;
-}
-
-// Gives the new file every extended attribute of the old one, its access
-// ACL among them; one the saver may not read or set is left out. A new
-// file may have inherited an access ACL from the folder's default one:
-// it goes when the old file had none, so that the new one grants no more.
-// False, errno set, when an attribute could not be copied for another
-// reason (no room, an I/O error), so that the old file stays.
-bool reprend_attributs(int ancien, int nouveau) {
-  std::vector<char> noms;
-  if (!lit_borne([ancien](char* t, std::size_t n) { return flistxattr(ancien, t, n); }, noms))
-    return errno == ENOTSUP;
-  bool acl = false;
-  std::vector<char> valeur;
-  for (std::size_t debut = 0; debut < noms.size(); debut += std::strlen(&noms[debut]) + 1) {
-    const char* nom = &noms[debut];
-    acl = acl || std::strcmp(nom, kAclAcces) == 0;
-    const bool lu = lit_borne(
-        [ancien, nom](char* t, std::size_t n) { return fgetxattr(ancien, nom, t, n); }, valeur);
-    if (!lu || fsetxattr(nouveau, nom, valeur.data(), valeur.size(), 0) != 0) {
-      if (!refuse(errno)) return false;
-    }
-  }
-  return acl || fremovexattr(nouveau, kAclAcces) == 0 || refuse(errno);
-}
-
-// Gives the new file the owner and group of the old one where the system
-// allows it: a privileged saver keeps both, a member of the old group keeps
-// the group. Then the old file's extended attributes (source: the old file
-// open, or -1 when it could not be opened: none is copied), given once the
-// owner is settled since a change of owner clears file capabilities. Then
-// the old mode, set last since a change of owner, or a write, may clear the
-// set-user-id and set-group-id bits; these two are left out when the owner
-// or the group could not be kept, so that they never pass to someone else.
-// Setting the mode also sets the access ACL's owner, mask and other
-// entries, which the old mode carries already. False, errno set, when the
-// attributes could not be copied.
-bool reprend_droits(int fd, int source, const struct stat& ancien) {
-  const bool groupe_garde = fchown(fd, ancien.st_uid, ancien.st_gid) == 0 ||
-                            fchown(fd, static_cast<uid_t>(-1), ancien.st_gid) == 0;
-  if (source >= 0 && !reprend_attributs(source, fd)) return false;
-  mode_t mode = ancien.st_mode & 07777;
+// Whether the new file fd now has the old file's owner and group: the
+// system lets root give any, and an owner give his own file a group he is
+// a member of.
+bool prend_proprietaire(int fd, const struct stat& ancien) {
   struct stat nouveau;
-  if (!groupe_garde || fstat(fd, &nouveau) != 0 || nouveau.st_uid != ancien.st_uid ||
-      nouveau.st_gid != ancien.st_gid)
-    mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
-  fchmod(fd, mode);
-  return true;
+  return fchown(fd, ancien.st_uid, ancien.st_gid) == 0 && fstat(fd, &nouveau) == 0 &&
+         nouveau.st_uid == ancien.st_uid && nouveau.st_gid == ancien.st_gid;
 }
 
-// Whether fd is open on the file that ancien describes, and not on another
-// one put in its place since.
-bool meme_fichier(int fd, const struct stat& ancien) {
-  struct stat ouvert;
-  return fd >= 0 && fstat(fd, &ouvert) == 0 && ouvert.st_dev == ancien.st_dev &&
-         ouvert.st_ino == ancien.st_ino;
+// Writes texte into the old file itself (open as ancien, described by
+// etat), which keeps all it carries. Room for the whole text is reserved
+// first: without it the save fails before a byte of the old text changes.
+// A file system that cannot reserve room goes on only where the text fits
+// in the blocks the file holds already. What remains possible after that
+// is a failure of the device midway (an I/O error), which leaves a mix of
+// the old and the new text and is answered.
+sauvegarde ecrit_en_place(const descripteur& ancien, const struct stat& etat,
+                          const std::string& texte, const std::string& chemin) {
+  const descripteur fd(open(ancien.chemin().c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+  if (fd.fd() < 0) return {raison("cannot write " + chemin)};
+  const off_t taille = static_cast<off_t>(texte.size());
+  if (taille > 0 && fallocate(fd.fd(), FALLOC_FL_KEEP_SIZE, 0, taille) != 0 &&
+      !(errno == EOPNOTSUPP && taille <= etat.st_blocks * 512))
+    return {raison("cannot reserve room for the new text in " + chemin)};
+  if (!ecrit_tout(fd.fd(), texte) || ftruncate(fd.fd(), taille) != 0 || fsync(fd.fd()) != 0)
+    return {raison("cannot write " + chemin)};
+  return {"", true};
 }
 
 // The file that chemin names: a symbolic link is followed, so that the
@@ -163,7 +106,7 @@ std::string fichier_nomme(const std::string& chemin) {
 
 }  // namespace
 
-std::string remplace_fichier(const std::string& nom, const std::string& texte) {
+sauvegarde remplace_fichier(const std::string& nom, const std::string& texte) {
   const std::string chemin = fichier_nomme(nom);
   const std::size_t barre = chemin.rfind('/');
   const std::string dossier_nom =
@@ -171,26 +114,41 @@ std::string remplace_fichier(const std::string& nom, const std::string& texte) {
   const std::string fichier = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
   // The folder, for the calls relative to it.
   const descripteur dossier(open(dossier_nom.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dossier.fd() < 0) return raison("cannot create a temporary file beside " + chemin);
-  // Only a regular file is replaced: a device, a FIFO or a folder in its
-  // place stays as it is.
-  struct stat ancien;
-  const bool existe = fstatat(dossier.fd(), fichier.c_str(), &ancien, 0) == 0;
-  if (!existe && errno != ENOENT) return raison("cannot replace " + chemin);
-  if (existe && !S_ISREG(ancien.st_mode))
-    return "cannot replace " + chemin + ": not a regular file";
+  if (dossier.fd() < 0) return {raison("cannot create a temporary file beside " + chemin)};
+  // The one look at the old file: what it is, its owner, group, mode and
+  // extended attributes all come from this one open file, which is opened
+  // neither for reading nor for writing, so that a FIFO or a device in its
+  // place is left as it is. A link found here leads nowhere: it is
+  // replaced.
+  const descripteur ancien(openat(dossier.fd(), fichier.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat etat;
+  if (ancien.fd() < 0 ? errno != ENOENT : fstat(ancien.fd(), &etat) != 0)
+    return {raison("cannot replace " + chemin)};
+  const bool existe = ancien.fd() >= 0 && !S_ISLNK(etat.st_mode);
+  if (existe && !S_ISREG(etat.st_mode))
+    return {"cannot replace " + chemin + ": not a regular file"};
   std::string temporaire;
   // In place of an existing file, the new one is the saver's alone until
   // it takes the old one's owner, group and mode.
   const int fd = cree_temporaire(dossier.fd(), existe ? 0600 : 0666, temporaire);
-  if (fd < 0) return raison("cannot create a temporary file beside " + chemin);
+  if (fd < 0) return {raison("cannot create a temporary file beside " + chemin)};
+  if (existe && !prend_proprietaire(fd, etat)) {
+    close(fd);
+    unlinkat(dossier.fd(), temporaire.c_str(), 0);
+    return ecrit_en_place(ancien, etat, texte, chemin);
+  }
   const std::string temporaire_chemin = dossier_nom + "/" + temporaire;
   std::string erreur;
   if (!ecrit_tout(fd, texte)) erreur = raison("cannot write " + temporaire_chemin);
+  // The attributes come after the text, whose writing clears a file
+  // capability, and the mode last, since the writing may clear the
+  // set-user-id and set-group-id bits. Setting the mode also sets the
+  // access ACL's owner, mask and other entries, which the old mode carries
+  // already.
   if (existe && erreur.empty()) {
-    const descripteur source(
-        openat(dossier.fd(), fichier.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!reprend_droits(fd, meme_fichier(source.fd(), ancien) ? source.fd() : -1, ancien))
+    if (reprend_attributs(ancien.chemin(), fd))
+      fchmod(fd, etat.st_mode & 07777);
+    else
       erreur = raison("cannot copy the extended attributes of " + chemin);
   }
   if (erreur.empty() && fsync(fd) != 0) erreur = raison("cannot write " + temporaire_chemin);
@@ -200,11 +158,21 @@ std::string remplace_fichier(const std::string& nom, const std::string& texte) {
     erreur = raison("cannot replace " + chemin);
   if (!erreur.empty()) {
     unlinkat(dossier.fd(), temporaire.c_str(), 0);
-    return erreur;
+    return {erreur};
   }
   // The new name is on disk only once its folder is; a file system that
   // cannot sync a folder says so with EINVAL, and the save stands.
   if (fsync(dossier.fd()) != 0 && errno != EINVAL)
-    return raison("cannot sync the folder of " + chemin);
-  return "";
+    return {raison("cannot sync the folder of " + chemin), true};
+  return {"", true};
+}
+
+bool dit_sauvegarde(const sauvegarde& s, const std::string& chemin, const std::string& fait,
+                    const std::string& manque, std::string* erreur) {
+  if (s.raison.empty()) return true;
+  const std::string message =
+      s.en_place ? fait + chemin + ", but " + s.raison : manque + chemin + ": " + s.raison;
+  std::cerr << message << std::endl;
+  if (erreur) *erreur = message;
+  return false;
 }

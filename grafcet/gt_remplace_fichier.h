@@ -1,29 +1,51 @@
-// Safe replacement of a file written by the chart model: the text goes to a
+// Safe replacement of a file written by the chart model. Where the new
+// file can be given the old one's owner and group, the text goes to a
 // temporary file beside the target, which is renamed over the target only
-// once everything is written, so a failed save never truncates the old file.
+// once everything is written; otherwise the text is written into the old
+// file itself once room is reserved for it. Either way a failed save
+// leaves the old file whole.
 #ifndef GRAFCET_GT_REMPLACE_FICHIER_H
 #define GRAFCET_GT_REMPLACE_FICHIER_H
 
 #include <string>
 
-// Writes texte into the file chemin. Answers "" on success, otherwise the
-// reason (the system's error text) and leaves chemin as it was. An existing
-// file keeps its mode, and its owner and group where the system allows it
-// (a privileged process keeps both, a member of the file's group keeps the
-// group); the set-user-id and set-group-id bits go when the owner or the
-// group changes. It also keeps every extended attribute of the old file
-// (its access ACL among them) that the saver may read and set: one it may
-// not is left out, and one that cannot be copied for another reason (no
-// room, an I/O error) fails the save. A new file gets the usual mode of the
-// process. The folder is synced after the rename (where its file system
-// can); when that fails, the new text is in place and the reason is
-// answered.
-// Through a symbolic link, the file the link leads to is replaced. Only a
-// regular file is replaced: a target that is something else once links are
-// followed (a device, a FIFO, a folder) is refused. The temporary file has a
-// short name of its own in the target's folder, so any name that fits there
-// can be saved. The replaced file is a new one: other hard links to the old
-// one keep the old text.
-std::string remplace_fichier(const std::string& chemin, const std::string& texte);
+// The outcome of a save.
+struct sauvegarde {
+  std::string raison;     // why it failed, the system's error text; "" when saved
+  bool en_place = false;  // the new text is in place (its folder may not be synced)
+};
+
+// Writes texte into the file chemin. The old file is looked at once: the
+// file found at the name is the one whose owner, group, mode and extended
+// attributes are kept, and only a regular file is replaced (a device, a
+// FIFO, a folder is refused, and never opened for reading or writing).
+// - Rename road, where the new file takes the old owner and group (the
+//   saver is root, or the owner and a member of the file's group) or where
+//   there is no old file: the new file takes the old one's extended
+//   attributes, its access ACL among them (one the saver may not read or
+//   set is left out, one that cannot be copied for another reason fails
+//   the save; an access ACL that cannot be read at all fails it too), then
+//   its mode. A new file gets the usual mode of the process, without an
+//   inherited access ACL when it replaces a file that had none. The folder
+//   is synced after the rename (where its file system can); when that
+//   fails the new text is in place, en_place is true and the reason is
+//   answered. Other hard links to the old file keep the old text.
+// - In-place road, otherwise (a saver who is not the owner, or not in the
+//   file's group): the old file keeps its owner, group, mode, ACL,
+//   extended attributes and hard links; a saver who may not write it is
+//   refused. Room for the new text is reserved first, so that a file
+//   system without room refuses before the old text changes.
+// Through a symbolic link, the file the link leads to is saved; a link that
+// leads nowhere is replaced. The temporary file has a short name of its own
+// in the target's folder, so any name that fits there can be saved.
+sauvegarde remplace_fichier(const std::string& chemin, const std::string& texte);
+
+// Tells the outcome s of a save to chemin: nothing when it was saved;
+// otherwise one line on std::cerr, also given in *erreur when erreur is
+// not null: fait + chemin + ", but " + the reason when the new text is in
+// place, manque + chemin + ": " + the reason when it is not. True when it
+// was saved.
+bool dit_sauvegarde(const sauvegarde& s, const std::string& chemin, const std::string& fait,
+                    const std::string& manque, std::string* erreur);
 
 #endif

@@ -1,10 +1,16 @@
 // The safe save of the chart and of its drawing keeps what the old file
-// carries beyond its text, its extended attributes and its access ACL
-// among them, and puts the new name on disk by syncing its folder.
+// carries beyond its text: its owner and group, so that who may read and
+// write it stays, its extended attributes and its access ACL among them;
+// it puts the new name on disk by syncing its folder, and tells a fault of
+// the system.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -14,6 +20,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -96,14 +103,130 @@ std::string texte_neuf(const ecrivain& e, const tpen_fichier& f) {
   return mox_test::file_text(dir / (std::string("new") + e.suffixe));
 }
 
+// A chart of many steps, whose chart and drawing both take more than one
+// block of 4 KiB.
+std::unique_ptr<tpen_fichier> grand_chart() {
+  auto f = std::make_unique<tpen_fichier>();
+  const std::list<tpen_action> aucune;
+  for (int i = 0; i < 400; ++i)
+    f->add_fin_etape(tpen_etape(i == 0 ? ETAPE_IS : ETAPE_NS, i + 1, i % 20, i / 20, &aucune));
+  return f;
+}
+
+// The value of a file capability (version 2): CAP_NET_BIND_SERVICE
+// permitted.
+std::string capacite() {
+  return std::string("\0\0\0\2\0\4\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 20);
+}
+
+// Someone who may try to read and write a file.
+struct personne {
+  const char* nom;
+  uid_t uid;
+  std::vector<gid_t> groupes;  // the primary group first
+};
+
+// What each of personnes may do with the file chemin, tried by opening it
+// in a child process under their identity: "rw", "r-", "-w" or "--".
+std::map<std::string, std::string> qui_peut(const std::string& chemin,
+                                            const std::vector<personne>& personnes) {
+  std::map<std::string, std::string> droits;
+  for (const personne& p : personnes) {
+    droits[p.nom] = dans_un_enfant([&] {
+      if (!devient(p.uid, p.groupes)) return std::string("no identity");
+      std::string d;
+      for (const int mode : {O_RDONLY, O_WRONLY}) {
+        const int fd = open(chemin.c_str(), mode | O_NONBLOCK | O_NOCTTY);
+        d += fd >= 0 ? (mode == O_RDONLY ? "r" : "w") : "-";
+        if (fd >= 0) close(fd);
+      }
+      return d;
+    });
+  }
+  return droits;
+}
+
+// A save that gives "saved" or the message of its refusal, as the given
+// saver (or as the test itself when none is given).
+std::function<std::string()> une_sauvegarde(const ecrivain& e, const tpen_fichier& f,
+                                            const std::string& nom, const personne* qui = nullptr) {
+  return [&e, &f, nom, qui] {
+    if (qui && !devient(qui->uid, qui->groupes)) return std::string("no identity");
+    std::string erreur;
+    mox_test::stream_capture sortie(std::cout), erreurs;
+    return e.ecrit(f, nom, &erreur) ? std::string("saved") : erreur;
+  };
+}
+
+// A save under the identity of p in a child process: "saved", or the
+// message of its refusal.
+std::string sauvegarde_de(const personne& p, const ecrivain& e, const tpen_fichier& f,
+                          const std::string& nom) {
+  return dans_un_enfant(une_sauvegarde(e, f, nom, &p));
+}
+
+// The owner of the charts of the tests below, a member of their group,
+// one the ACL names, and one outside the group.
+const personne kProprietaire{"owner", 1001, {2000}};
+const personne kMembre{"member of group 2000", 1003, {5000, 2000}};
+const personne kNomme{"user 1002", 1002, {5000}};
+const personne kDehors{"outsider", 1004, {5000}};
+const std::vector<personne> kPersonnes{kProprietaire, kMembre, kNomme, kDehors};
+
+// The access ACL user::u, user:1002:n, group::g, mask::m, other::o, each
+// given as the bits rwx.
+std::string acl_de_1002(std::uint16_t u, std::uint16_t n, std::uint16_t g, std::uint16_t m,
+                        std::uint16_t o) {
+  return acl({{kUserObj, u, kSansId},
+              {kUser, n, kNomme.uid},
+              {kGroupObj, g, kSansId},
+              {kMask, m, kSansId},
+              {kOther, o, kSansId}});
+}
+
+// Makes chemin a chart of the owner 1001 and the group 2000 holding texte,
+// with the access ACL liste (none when empty), then the mode given, and
+// the attribute user.note when note is set; false when the system refuses
+// one of these.
+bool chart_partage(const std::string& chemin, const std::string& texte, const std::string& liste,
+                   mode_t mode, bool note) {
+  std::ofstream(chemin, std::ios::binary | std::ios::trunc) << texte;
+  return chown(chemin.c_str(), kProprietaire.uid, kProprietaire.groupes[0]) == 0 &&
+         (liste.empty() || pose(chemin, kAcl, liste)) && chmod(chemin.c_str(), mode) == 0 &&
+         (!note || pose(chemin, "user.note", "a note"));
+}
+
+// Why a test is skipped where the file system of the folder dir takes no
+// user attribute or no access ACL; "" where it takes both.
+std::string sans_attributs(const std::string& dir) {
+  const std::string essai = dir + "/probe";
+  std::ofstream(essai).close();
+  std::string raison;
+  for (const char* nom : {"user.probe", kAcl}) {
+    const std::string valeur =
+        nom == kAcl ? acl({{kUserObj, 6, kSansId}, {kGroupObj, 4, kSansId}, {kOther, 4, kSansId}})
+                    : "1";
+    if (!pose(essai, nom, valeur) && errno == ENOTSUP && raison.empty())
+      raison = "the file system of " + dir + " takes no " + nom;
+  }
+  std::filesystem::remove(essai);
+  return raison;
+}
+
+// Why a test of saves under other identities in dir is skipped; "" when
+// it runs.
+std::string hors_d_usage(const dossier_commun& dir) {
+  return dir.path().empty() ? kHorsDAtteinte : sans_attributs(dir.path());
+}
+
 // A chart with an access ACL (user::rw-, user:4321:rw-, group::r--,
 // mask::rw-, other::r--, so mode 0664), a user attribute, a trusted one and
-// a security one, saved over by root or by its owner: every attribute the
-// saver may set comes back equal (the owner may set neither a trusted nor a
-// security one: the save goes on without them), and so do the owner, the
-// group and the mode. In a folder whose default ACL a new file inherits, a
-// file without an access ACL is saved without one. Both files of the chart
-// model are saved so.
+// two security ones, a file capability among them, saved over by root or
+// by its owner: every attribute the saver may set comes back equal (the
+// owner may set neither a trusted nor a security one: the save goes on
+// without them), and so do the owner, the group and the mode. In a folder
+// whose default ACL a new file inherits, a file without an access ACL is
+// saved without one. Both files of the chart model are saved so.
 TEST(SafeSave, KeepsTheAccessAclAndTheExtendedAttributes) {
   if (geteuid() != 0) GTEST_SKIP() << "giving files away and setting trusted attributes need root";
   constexpr uid_t kProprietaire = 1234, kNomme = 4321;
@@ -115,14 +238,6 @@ TEST(SafeSave, KeepsTheAccessAclAndTheExtendedAttributes) {
                                  {kOther, 4, kSansId}});
   const std::unique_ptr<tpen_fichier> f = machine();
   ASSERT_TRUE(f);
-  {
-    mox_test::scratch_dir essai;
-    const std::string fichier = essai.write("probe", "");
-    for (const char* nom : {"user.probe", kAcl}) {
-      if (!pose(fichier, nom, nom == kAcl ? liste : "1") && errno == ENOTSUP)
-        GTEST_SKIP() << "the file system of " << essai.path() << " takes no " << nom;
-    }
-  }
   const struct {
     const char* qui;
     bool par_le_proprietaire;
@@ -136,8 +251,9 @@ TEST(SafeSave, KeepsTheAccessAclAndTheExtendedAttributes) {
   for (const auto& c : cas) {
     for (const ecrivain& e : ecrivains_du_chart) {
       SCOPED_TRACE(std::string(c.qui) + (*e.suffixe ? ", drawing" : ", chart"));
-      mox_test::scratch_dir dir;
-      ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+      dossier_commun dir;
+      const std::string raison = hors_d_usage(dir);
+      if (!raison.empty()) GTEST_SKIP() << raison;
       if (c.acl_par_defaut) {
         ASSERT_TRUE(pose(dir.path(), kAclParDefaut, liste));
       }
@@ -153,11 +269,13 @@ TEST(SafeSave, KeepsTheAccessAclAndTheExtendedAttributes) {
       ASSERT_TRUE(pose(cible, "user.note", "a note"));
       ASSERT_TRUE(pose(cible, "trusted.note", "for root"));
       ASSERT_TRUE(pose(cible, "security.note", "set by root"));
+      ASSERT_TRUE(pose(cible, "security.capability", capacite()));
       std::map<std::string, std::string> attendus = attributs(cible);
       ASSERT_EQ(attendus.count(kAcl), c.acl_par_defaut ? 0u : 1u);
       if (!c.acl_par_defaut) {
         ASSERT_EQ(attendus[kAcl], liste);
       }
+      ASSERT_EQ(attendus["security.capability"], capacite());
 
       const auto sauve = [&] {
         mox_test::stream_capture sortie(std::cout);
@@ -167,6 +285,7 @@ TEST(SafeSave, KeepsTheAccessAclAndTheExtendedAttributes) {
         ASSERT_TRUE(sauve_en_tant_que(kProprietaire, {kGroupe}, sauve));
         attendus.erase("trusted.note");
         attendus.erase("security.note");
+        attendus.erase("security.capability");
       } else {
         ASSERT_TRUE(sauve());
       }
@@ -182,13 +301,198 @@ TEST(SafeSave, KeepsTheAccessAclAndTheExtendedAttributes) {
   }
 }
 
+// A chart of the owner 1001 and the group 2000 saved by one who is not its
+// owner, or not in its group: the one the ACL names (mode 0660, ACL
+// user::rw-, user:1002:rw-, group::rw-, mask::rw-, other::---), or a member
+// of the group (mode 0664). The save is written into the chart itself: its
+// owner, group, mode, ACL, attribute and inode stay, so who may read and
+// write it stays, and another hard link to it sees the new text. Both files
+// of the chart model are saved so.
+TEST(SafeSave, ACollaboratorsSaveLeavesTheChartToItsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "taking other identities and giving files away need root";
+  const std::unique_ptr<tpen_fichier> f = machine();
+  ASSERT_TRUE(f);
+  const std::string liste = acl_de_1002(6, 6, 6, 6, 0);
+  const struct {
+    const personne& qui;
+    mode_t mode;
+    bool avec_acl;
+  } cas[] = {{kNomme, 0660, true}, {kMembre, 0664, false}};
+  for (const auto& c : cas) {
+    for (const ecrivain& e : ecrivains_du_chart) {
+      SCOPED_TRACE(std::string(c.qui.nom) + (*e.suffixe ? ", drawing" : ", chart"));
+      dossier_commun dir;
+      const std::string raison = hors_d_usage(dir);
+      if (!raison.empty()) GTEST_SKIP() << raison;
+      const std::string cible = dir / (std::string("c.gt") + e.suffixe);
+      ASSERT_TRUE(chart_partage(cible, "old text", c.avec_acl ? liste : "", c.mode, true));
+      ASSERT_EQ(link(cible.c_str(), (dir / "other").c_str()), 0);
+      const std::map<std::string, std::string> attendus = attributs(cible);
+      const std::map<std::string, std::string> droits = qui_peut(cible, kPersonnes);
+      struct stat avant;
+      ASSERT_EQ(stat(cible.c_str(), &avant), 0);
+
+      EXPECT_EQ(sauvegarde_de(c.qui, e, *f, dir / "c.gt"), "saved");
+      struct stat apres;
+      ASSERT_EQ(stat(cible.c_str(), &apres), 0);
+      EXPECT_EQ(apres.st_uid, avant.st_uid);
+      EXPECT_EQ(apres.st_gid, avant.st_gid);
+      EXPECT_EQ(apres.st_mode, avant.st_mode) << std::oct << apres.st_mode;
+      EXPECT_EQ(apres.st_ino, avant.st_ino);
+      EXPECT_EQ(attributs(cible), attendus);
+      EXPECT_EQ(qui_peut(cible, kPersonnes), droits);
+      const std::string neuf = *e.suffixe ? texte_neuf(e, *f) : donnees("machine.gt");
+      EXPECT_EQ(mox_test::file_text(cible), neuf);
+      EXPECT_EQ(mox_test::file_text(dir / "other"), neuf);
+      EXPECT_EQ(entrees(dir.path()),
+                (std::set<std::string>{"c.gt" + std::string(e.suffixe), "other"}));
+    }
+  }
+}
+
+// Runs travail in a child process of a mount namespace of its own, in
+// which a tmpfs of the given size is mounted on the folder dir; answers
+// what travail gave, or "skip: " and the reason where the system refuses.
+std::string dans_un_tmpfs(const std::string& dir, const std::string& taille,
+                          const std::function<std::string()>& travail) {
+  return dans_un_enfant([&] {
+    if (unshare(CLONE_NEWNS) != 0) return "skip: unshare: " + std::string(std::strerror(errno));
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", dir.c_str(), "tmpfs", 0, ("size=" + taille + ",mode=0777").c_str()) != 0)
+      return "skip: mount: " + std::string(std::strerror(errno));
+    return travail();
+  });
+}
+
+// Fills the file system of the folder dir until it has no room left.
+void remplit(const std::string& dir) {
+  const int fd = open((dir + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  const std::string bloc(4096, 'f');
+  while (fd >= 0 && write(fd, bloc.data(), bloc.size()) > 0) {
+  }
+  while (fd >= 0 && write(fd, bloc.data(), 1) > 0) {
+  }
+  if (fd >= 0) close(fd);
+}
+
+// A member of the group saves a chart into the chart itself on a full file
+// system: where the blocks the chart holds take the new text, it is saved;
+// where they do not, the save is refused before a byte of the old text
+// changes. Both files of the chart model are saved so.
+TEST(SafeSave, ACollaboratorsSaveOnAFullFileSystem) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a file system and taking identities need root";
+  const std::unique_ptr<tpen_fichier> f = grand_chart();
+  for (const bool de_la_place : {true, false}) {
+    for (const ecrivain& e : ecrivains) {
+      SCOPED_TRACE(std::string(de_la_place ? "room in the chart's blocks" : "no room") +
+                   (*e.suffixe ? ", drawing" : ", chart"));
+      const std::string neuf = texte_neuf(e, *f);
+      ASSERT_GT(neuf.size(), 4096u);
+      const std::string ancien = de_la_place ? std::string(neuf.size(), 'o') : "old text";
+      dossier_commun dir;
+      if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
+      const std::string cible = dir / (std::string("c.gt") + e.suffixe);
+      const std::string vu = dans_un_tmpfs(dir.path(), "256k", [&] {
+        if (!chart_partage(cible, ancien, "", 0664, false)) return std::string("no chart");
+        remplit(dir.path());
+        const std::string issue = sauvegarde_de(kMembre, e, *f, dir / "c.gt");
+        std::filesystem::remove(dir / "filler");
+        return issue + "\n" +
+               (mox_test::file_text(cible) == neuf     ? "the new text"
+                : mox_test::file_text(cible) == ancien ? "the old text"
+                                                       : "another text") +
+               "\n" + std::to_string(entrees(dir.path()).size());
+      });
+      if (vu.rfind("skip: ", 0) == 0) GTEST_SKIP() << vu;
+      EXPECT_EQ(vu, de_la_place ? "saved\nthe new text\n1"
+                                : e.message + cible + ": cannot reserve room for the new text in " +
+                                      cible + ": No space left on device\nthe old text\n1");
+    }
+  }
+}
+
+// Two saves at once of the same chart, which has an ACL and a user
+// attribute: every save is made, and the chart keeps both, whichever save
+// found the file the other had just put in place.
+TEST(SafeSave, TwoSavesAtOnceKeepTheAclAndTheAttributes) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving files away needs root";
+  const std::unique_ptr<tpen_fichier> f = machine();
+  ASSERT_TRUE(f);
+  mox_test::scratch_dir dir;
+  const std::string raison = sans_attributs(dir.path());
+  if (!raison.empty()) GTEST_SKIP() << raison;
+  const std::string cible = dir / "chart.gt";
+  ASSERT_TRUE(chart_partage(cible, "old text", acl_de_1002(6, 6, 4, 6, 0), 0660, true));
+  const std::map<std::string, std::string> attendus = attributs(cible);
+  struct stat avant;
+  ASSERT_EQ(stat(cible.c_str(), &avant), 0);
+  std::atomic<int> faites = 0;
+  const auto sauve = [&] {
+    for (int i = 0; i < 150; ++i) {
+      if (f->put_gt(cible, f->mon_nom_module(), f->ens_ident_etapes(), f->ens_ident_transitions()))
+        ++faites;
+    }
+  };
+  {
+    mox_test::stream_capture erreurs;
+    std::thread l_un(sauve), l_autre(sauve);
+    l_un.join();
+    l_autre.join();
+    EXPECT_EQ(erreurs.text(), "");
+  }
+  EXPECT_EQ(faites, 300);
+  EXPECT_EQ(attributs(cible), attendus);
+  struct stat apres;
+  ASSERT_EQ(stat(cible.c_str(), &apres), 0);
+  EXPECT_EQ(apres.st_uid, avant.st_uid);
+  EXPECT_EQ(apres.st_gid, avant.st_gid);
+  EXPECT_EQ(apres.st_mode, avant.st_mode) << std::oct << apres.st_mode;
+  EXPECT_EQ(mox_test::file_text(cible), donnees("machine.gt"));
+  EXPECT_EQ(entrees(dir.path()), std::set<std::string>{"chart.gt"});
+}
+
+// The owner, a member of the chart's group, saves a chart he may write but
+// not read (mode 0220, ACL user::-w-, user:1002:-w-, group::---, mask::-w-,
+// other::---): the ACL, read without read permission, stays, and so does
+// who may read and write the chart. Both files of the chart model are
+// saved so.
+TEST(SafeSave, TheOwnerKeepsTheAclOfAChartHeMayNotRead) {
+  if (geteuid() != 0) GTEST_SKIP() << "taking other identities and giving files away need root";
+  const std::unique_ptr<tpen_fichier> f = machine();
+  ASSERT_TRUE(f);
+  const std::string liste = acl_de_1002(2, 2, 0, 2, 0);
+  for (const ecrivain& e : ecrivains_du_chart) {
+    SCOPED_TRACE(*e.suffixe ? "drawing" : "chart");
+    dossier_commun dir;
+    const std::string raison = hors_d_usage(dir);
+    if (!raison.empty()) GTEST_SKIP() << raison;
+    const std::string cible = dir / (std::string("c.gt") + e.suffixe);
+    ASSERT_TRUE(chart_partage(cible, "old text", liste, 0220, false));
+    const std::map<std::string, std::string> attendus = attributs(cible);
+    ASSERT_EQ(attendus.at(kAcl), liste);
+    const std::map<std::string, std::string> droits = qui_peut(cible, kPersonnes);
+    ASSERT_EQ(droits, (std::map<std::string, std::string>{{kProprietaire.nom, "-w"},
+                                                          {kMembre.nom, "--"},
+                                                          {kNomme.nom, "-w"},
+                                                          {kDehors.nom, "--"}}));
+
+    EXPECT_EQ(sauvegarde_de(kProprietaire, e, *f, dir / "c.gt"), "saved");
+    EXPECT_EQ(attributs(cible), attendus);
+    EXPECT_EQ(qui_peut(cible, kPersonnes), droits);
+    struct stat info;
+    ASSERT_EQ(stat(cible.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0220u) << std::oct << (info.st_mode & 07777);
+    EXPECT_EQ(mox_test::file_text(cible), *e.suffixe ? texte_neuf(e, *f) : donnees("machine.gt"));
+  }
+}
+
 // A record of the calls of a save that reach the disk, as strace saw them
 // in the process that saved.
 struct appels_traces {
   bool suivi = false;  // strace followed the save
   std::string raison;  // why not, otherwise
   pid_t pid = -1;      // the process that saved
-  bool sauve = false;  // it saved
+  std::string issue;   // what the save gave
   std::string appels;  // one line a call, a file descriptor shown as "<path>"
 };
 
@@ -206,40 +510,62 @@ bool suivi_par_un_traceur(pid_t pid, const std::atomic<bool>& fini) {
   return false;
 }
 
-// Runs `sauve` in a child process that waits until strace follows it;
-// journal is strace's record.
-appels_traces trace_la_sauvegarde(const std::string& journal, const std::function<bool()>& sauve) {
+// Runs `sauve` in a child process that waits until strace follows it, with
+// the options given (the calls traced, those whose result is injected);
+// journal is strace's record. pendant, when given, runs once strace
+// follows the child, while it saves.
+appels_traces trace_la_sauvegarde(const std::string& journal,
+                                  const std::vector<std::string>& options,
+                                  const std::function<std::string()>& sauve,
+                                  const std::function<void(pid_t)>& pendant = nullptr) {
   appels_traces t;
-  int tube[2];
-  if (pipe(tube) != 0) return t;
+  int va[2], issue[2];
+  if (pipe(va) != 0) return t;
+  if (pipe(issue) != 0) {
+    close(va[0]);
+    close(va[1]);
+    return t;
+  }
   t.pid = fork();
   if (t.pid == 0) {
-    close(tube[1]);
+    close(va[1]);
+    close(issue[0]);
     prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
-    char va = 'n';
-    while (read(tube[0], &va, 1) < 0 && errno == EINTR) {
+    char oui = 'n';
+    while (read(va[0], &oui, 1) < 0 && errno == EINTR) {
     }
-    _exit(va == 'y' && sauve() ? 0 : 1);
+    const std::string dit = oui == 'y' ? sauve() : "";
+    _exit(write(issue[1], dit.data(), dit.size()) == static_cast<ssize_t>(dit.size()) ? 0 : 1);
   }
-  close(tube[0]);
+  close(va[0]);
+  close(issue[1]);
   int statut = -1;
   std::atomic<bool> fini = false;
+  std::vector<std::string> commande{"strace", "-qq", "-y"};
+  commande.insert(commande.end(), options.begin(), options.end());
+  for (const std::string& option :
+       {std::string("-e"), std::string("signal=none"), std::string("-o"), journal,
+        std::string("-p"), std::to_string(t.pid)})
+    commande.push_back(option);
   std::thread traceur([&] {
-    statut = mox_test::run_program(
-        {"strace", "-qq", "-y", "-e", "trace=fsync,fdatasync,sync,syncfs,rename,renameat,renameat2",
-         "-e", "signal=none", "-o", journal, "-p", std::to_string(t.pid)},
-        journal + ".out", true);
+    statut = mox_test::run_program(commande, journal + ".out", true);
     fini = true;
   });
   t.suivi = t.pid > 0 && suivi_par_un_traceur(t.pid, fini);
-  const char va = t.suivi ? 'y' : 'n';
-  if (write(tube[1], &va, 1) != 1) t.suivi = false;
-  close(tube[1]);
+  const char oui = t.suivi ? 'y' : 'n';
+  if (write(va[1], &oui, 1) != 1) t.suivi = false;
+  close(va[1]);
+  if (t.suivi && pendant) pendant(t.pid);
+  char bloc[4096];
+  for (ssize_t n; (n = read(issue[0], bloc, sizeof bloc)) != 0;) {
+    if (n > 0) t.issue.append(bloc, static_cast<std::size_t>(n));
+    if (n < 0 && errno != EINTR) break;
+  }
+  close(issue[0]);
   int etat = 0;
   while (t.pid > 0 && waitpid(t.pid, &etat, 0) < 0 && errno == EINTR) {
   }
   traceur.join();
-  t.sauve = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
   if (!t.suivi || statut != 0) {
     t.suivi = false;
     t.raison = "strace could not follow the save: " + mox_test::file_text(journal + ".out");
@@ -267,12 +593,11 @@ TEST(SafeSave, TheFolderIsSyncedAfterTheRename) {
     mox_test::scratch_dir dir, traces;
     const std::string cible = std::string("chart") + e.suffixe;
     dir.write(cible, "old text");
-    const appels_traces t = trace_la_sauvegarde(traces / "strace", [&] {
-      mox_test::stream_capture sortie(std::cout);
-      return e.ecrit(*f, dir / "chart", nullptr);
-    });
+    const appels_traces t = trace_la_sauvegarde(
+        traces / "strace", {"-e", "trace=fsync,fdatasync,sync,syncfs,rename,renameat,renameat2"},
+        une_sauvegarde(e, *f, dir / "chart"));
     if (!t.suivi) GTEST_SKIP() << t.raison;
-    EXPECT_TRUE(t.sauve);
+    EXPECT_EQ(t.issue, "saved");
     const std::string d = std::filesystem::canonical(dir.path()).string();
     const std::string temporaire = ".mox" + std::to_string(t.pid) + "_0";
     EXPECT_EQ(t.appels, "fsync(<" + d + "/" + temporaire + ">) = 0\n" + "renameat(<" + d + ">, \"" +
@@ -280,6 +605,150 @@ TEST(SafeSave, TheFolderIsSyncedAfterTheRename) {
                             d + ">) = 0\n");
     EXPECT_EQ(mox_test::file_text(dir / cible),
               *e.suffixe ? texte_neuf(e, *f) : donnees("machine.gt"));
+  }
+}
+
+// The issues of a save on a fault of the system, each brought by strace: a
+// fault before the chart is in place fails the save and leaves the old
+// chart whole; a folder that cannot be synced after it is in place fails
+// the save and says that the chart is saved. Both files of the chart model
+// are saved so, over a chart of the owner 1001 and the group 2000 with a
+// user attribute and an ACL, or the attribute alone, by root (the new file replaces the chart) or
+// by a member of the group (the chart is written into itself).
+TEST(SafeSave, FaultsOfTheSystemAreTold) {
+  if (geteuid() != 0) GTEST_SKIP() << "taking other identities and giving files away need root";
+  if (!mox_test::on_path("strace")) GTEST_SKIP() << "strace is not installed";
+  const std::unique_ptr<tpen_fichier> f = grand_chart();
+  const std::string liste = acl_de_1002(6, 6, 6, 6, 4);
+  const struct {
+    const char* quoi;
+    const char* appels;     // the calls that fail
+    const char* injection;  // how they fail
+    const personne* qui;    // the saver; root when null
+    bool avec_acl;          // the old chart has an access ACL beside its user attribute
+    bool tient;             // the blocks of the old chart hold the new text
+    const char* raison;     // the reason told, after the path; "" when saved
+    bool en_place;          // the new text is in place
+  } cas[] = {
+      {"no room for the user attribute", "fsetxattr", ":error=ENOSPC", nullptr, false, false,
+       "cannot copy the extended attributes of %: No space left on device", false},
+      {"no room for an attribute", "fsetxattr", ":error=ENOSPC", nullptr, true, false,
+       "cannot copy the extended attributes of %: No space left on device", false},
+      {"an access ACL that cannot be read", "getxattr,fgetxattr", ":error=EACCES", nullptr, true,
+       false, "cannot copy the extended attributes of %: Permission denied", false},
+      {"a folder that cannot be synced", "fsync", ":error=EIO:when=2", nullptr, true, false,
+       "cannot sync the folder of %: Input/output error", true},
+      {"no reservation, the chart's blocks hold the text", "fallocate", ":error=EOPNOTSUPP",
+       &kMembre, true, true, "", true},
+      {"no reservation, they do not", "fallocate", ":error=EOPNOTSUPP", &kMembre, true, false,
+       "cannot reserve room for the new text in %: Operation not supported", false},
+  };
+  for (const auto& c : cas) {
+    for (const ecrivain& e : ecrivains) {
+      SCOPED_TRACE(std::string(c.quoi) + (*e.suffixe ? ", drawing" : ", chart"));
+      dossier_commun dir;
+      const std::string raison = hors_d_usage(dir);
+      if (!raison.empty()) GTEST_SKIP() << raison;
+      mox_test::scratch_dir traces;
+      const std::string neuf = texte_neuf(e, *f);
+      const std::string ancien = c.tient ? std::string(neuf.size(), 'o') : "old text";
+      const std::string cible = dir / (std::string("c.gt") + e.suffixe);
+      ASSERT_TRUE(chart_partage(cible, ancien, c.avec_acl ? liste : "", 0664, true));
+      const std::map<std::string, std::string> attendus = attributs(cible);
+
+      const appels_traces t = trace_la_sauvegarde(traces / "strace",
+                                                  {"-e", std::string("trace=") + c.appels, "-e",
+                                                   std::string("inject=") + c.appels + c.injection},
+                                                  une_sauvegarde(e, *f, dir / "c.gt", c.qui));
+      if (!t.suivi) GTEST_SKIP() << t.raison;
+      std::string dit = c.raison;
+      for (std::size_t p; (p = dit.find('%')) != std::string::npos;)
+        dit.replace(p, 1, cible);
+      EXPECT_EQ(t.issue, dit.empty()  ? "saved"
+                         : c.en_place ? e.fait + cible + ", but " + dit
+                                      : e.message + cible + ": " + dit);
+      EXPECT_EQ(mox_test::file_text(cible), c.en_place ? neuf : ancien);
+      EXPECT_EQ(attributs(cible), attendus);
+      EXPECT_EQ(entrees(dir.path()), std::set<std::string>{"c.gt" + std::string(e.suffixe)});
+    }
+  }
+}
+
+// Waits until the process pid, which strace follows, stands at the start
+// of a write into a temporary file of the save (one of ".mox" and a
+// number); false when it does not within a few seconds.
+bool au_debut_du_texte(pid_t pid) {
+  const std::string processus = "/proc/" + std::to_string(pid);
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < fin) {
+    std::ifstream appel(processus + "/syscall");
+    long numero = -1;
+    std::string fd;
+    if (appel >> numero >> fd && numero == SYS_write) {
+      std::error_code erreur;
+      const std::string fichier =
+          std::filesystem::read_symlink(
+              processus + "/fd/" + std::to_string(std::stol(fd, nullptr, 16)), erreur)
+              .filename()
+              .string();
+      if (fichier.rfind(".mox", 0) == 0) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+// A FIFO, or another file, put at the chart's name while root saves it,
+// once the save has looked at the chart: the saved chart takes the owner,
+// group, mode, ACL and attribute of the chart it looked at, and nothing is
+// read from what came in its place. Both files of the chart model are
+// saved so.
+TEST(SafeSave, WhatIsLookedAtIsWhatIsKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving files away needs root";
+  if (!mox_test::on_path("strace")) GTEST_SKIP() << "strace is not installed";
+  const std::unique_ptr<tpen_fichier> f = machine();
+  ASSERT_TRUE(f);
+  for (const bool fifo : {true, false}) {
+    for (const ecrivain& e : ecrivains_du_chart) {
+      SCOPED_TRACE(std::string(fifo ? "a FIFO" : "another file") +
+                   (*e.suffixe ? ", drawing" : ", chart"));
+      mox_test::scratch_dir dir, traces;
+      const std::string raison = sans_attributs(dir.path());
+      if (!raison.empty()) GTEST_SKIP() << raison;
+      const std::string cible = dir / (std::string("c.gt") + e.suffixe);
+      ASSERT_TRUE(chart_partage(cible, "old text", acl_de_1002(6, 6, 4, 6, 0), 0660, true));
+      const std::map<std::string, std::string> attendus = attributs(cible);
+      struct stat avant;
+      ASSERT_EQ(stat(cible.c_str(), &avant), 0);
+      const std::string intrus = dir / "intruder";
+      if (fifo) {
+        ASSERT_EQ(mkfifo(intrus.c_str(), 0666), 0);
+      } else {
+        dir.write("intruder", "another text");
+        ASSERT_EQ(chmod(intrus.c_str(), 0644), 0);
+      }
+
+      // The save stops a while at the start of each write, that of the
+      // text among them, which comes after its look at the chart.
+      bool mis = false;
+      const appels_traces t = trace_la_sauvegarde(
+          traces / "strace", {"-e", "trace=write", "-e", "inject=write:delay_enter=100000"},
+          une_sauvegarde(e, *f, dir / "c.gt"), [&](pid_t pid) {
+            mis = au_debut_du_texte(pid) && rename(intrus.c_str(), cible.c_str()) == 0;
+          });
+      if (!t.suivi) GTEST_SKIP() << t.raison;
+      ASSERT_TRUE(mis);
+      EXPECT_EQ(t.issue, "saved");
+      struct stat apres;
+      ASSERT_EQ(lstat(cible.c_str(), &apres), 0);
+      ASSERT_TRUE(S_ISREG(apres.st_mode));
+      EXPECT_EQ(apres.st_uid, avant.st_uid);
+      EXPECT_EQ(apres.st_gid, avant.st_gid);
+      EXPECT_EQ(apres.st_mode, avant.st_mode) << std::oct << apres.st_mode;
+      EXPECT_EQ(attributs(cible), attendus);
+      EXPECT_EQ(mox_test::file_text(cible), *e.suffixe ? texte_neuf(e, *f) : donnees("machine.gt"));
+      EXPECT_EQ(entrees(dir.path()), std::set<std::string>{"c.gt" + std::string(e.suffixe)});
+    }
   }
 }
 

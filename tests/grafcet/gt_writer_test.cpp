@@ -635,12 +635,13 @@ TEST(GtWriter, SavedFileReadsBack) {
   compare_tables(*l.chart, *f, "file");
 }
 
-// Saving over a file of someone else's: the owner and the group stay where
-// the system allows it (root keeps both, a member of the file's group keeps
-// the group), the mode stays, and the set-user-id and set-group-id bits
-// never pass to an owner or a group of another. Both files of the chart
-// model are saved so. The saved chart reads back equal.
-TEST(GtWriter, SavingKeepsTheOwnerAndGroupWhereTheSystemAllows) {
+// Saving over a file of someone else's: the owner and the group stay. Root
+// replaces the file, and its mode stays whole; anyone else writes into the
+// file itself, and must be one who may write it: the mode stays, less the
+// set-user-id and set-group-id bits, which the system drops when another
+// writes into a file. Both files of the chart model are saved so. The
+// saved chart reads back equal.
+TEST(GtWriter, SavingKeepsTheOwnerAndGroup) {
   if (geteuid() != 0) GTEST_SKIP() << "taking another identity and giving files away needs root";
   constexpr uid_t kProprietaire = 1234, kAutre = 9999;
   constexpr gid_t kGroupe = 5678, kGroupeAutre = 9999;
@@ -648,37 +649,45 @@ TEST(GtWriter, SavingKeepsTheOwnerAndGroupWhereTheSystemAllows) {
     const char* qui;
     std::vector<gid_t> groupes;  // the saver's (uid kAutre); none for root itself
     mode_t avant;
-    uid_t proprietaire;
-    gid_t groupe;
+    bool sauve;  // the save is made
     mode_t apres;
   } cas[] = {
-      {"a member of the group", {kGroupeAutre, kGroupe}, 0664, kAutre, kGroupe, 0664},
-      {"a member, set-id bits", {kGroupeAutre, kGroupe}, 06775, kAutre, kGroupe, 0775},
-      {"one outside the group", {kGroupeAutre}, 02664, kAutre, kGroupeAutre, 0664},
-      {"root", {}, 0664, kProprietaire, kGroupe, 0664},
-      {"root, set-id bits", {}, 06775, kProprietaire, kGroupe, 06775},
+      {"a member of the group", {kGroupeAutre, kGroupe}, 0664, true, 0664},
+      {"a member, set-id bits", {kGroupeAutre, kGroupe}, 06775, true, 0775},
+      {"one outside the group who may write", {kGroupeAutre}, 0666, true, 0666},
+      {"one outside the group who may not", {kGroupeAutre}, 02664, false, 02664},
+      {"root", {}, 0664, true, 0664},
+      {"root, set-id bits", {}, 06775, true, 06775},
   };
   unsigned graine = 20;
   for (const auto& c : cas) {
     for (const ecrivain& e : ecrivains_du_chart) {
       SCOPED_TRACE(std::string(c.qui) + (*e.suffixe ? ", drawing" : ", chart"));
       const std::unique_ptr<tpen_fichier> f = chart_aleatoire(++graine).fabrique();
-      mox_test::scratch_dir dir, reference;
-      // The saver may write in the folder, and in no file of it.
-      ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+      // The saver may write in the folder.
+      dossier_commun dir;
+      if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
+      mox_test::scratch_dir reference;
       const std::string nom = dir / "shared";
       const std::string cible = dir.write(std::string("shared") + e.suffixe, "old text");
       ASSERT_EQ(chown(cible.c_str(), kProprietaire, kGroupe), 0);
       ASSERT_EQ(chmod(cible.c_str(), c.avant), 0);
-      ASSERT_TRUE(sauve_en_tant_que(kAutre, c.groupes, [&] {
-        mox_test::stream_capture sortie(std::cout);
-        return e.ecrit(*f, nom, nullptr);
-      }));
+      EXPECT_EQ(sauve_en_tant_que(kAutre, c.groupes,
+                                  [&] {
+                                    mox_test::stream_capture sortie(std::cout), erreurs;
+                                    return e.ecrit(*f, nom, nullptr);
+                                  }),
+                c.sauve);
       struct stat info;
       ASSERT_EQ(stat(cible.c_str(), &info), 0);
-      EXPECT_EQ(info.st_uid, c.proprietaire);
-      EXPECT_EQ(info.st_gid, c.groupe);
+      EXPECT_EQ(info.st_uid, kProprietaire);
+      EXPECT_EQ(info.st_gid, kGroupe);
       EXPECT_EQ(info.st_mode & 07777, c.apres) << std::oct << (info.st_mode & 07777);
+      EXPECT_EQ(entrees(dir.path()).size(), 1u);
+      if (!c.sauve) {
+        EXPECT_EQ(mox_test::file_text(cible), "old text");
+        continue;
+      }
       // What was saved is what a new file gets.
       {
         mox_test::stream_capture sortie(std::cout);
@@ -691,7 +700,6 @@ TEST(GtWriter, SavingKeepsTheOwnerAndGroupWhereTheSystemAllows) {
         ASSERT_EQ(lu.resultat, 0) << lu.erreurs;
         compare_tables(*lu.chart, *f, "saved");
       }
-      EXPECT_EQ(entrees(dir.path()).size(), 1u);
     }
   }
 }
