@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -91,6 +92,56 @@ sauvegarde ecrit_en_place(const descripteur& ancien, const struct stat& etat,
   return {"", true};
 }
 
+// Whether the file that left the target's name may give way to the new
+// file: the one looked at (vu, described by ancien), or a regular file of
+// the new file's owner and group, which another save of the same chart put
+// there since. Anything else that took the name since (a FIFO, a device, a
+// folder, a link, another's file) would have been refused at the look.
+bool cede(const struct stat& parti, bool vu, const struct stat& ancien,
+          const struct stat& nouveau) {
+  if (vu && parti.st_dev == ancien.st_dev && parti.st_ino == ancien.st_ino) return true;
+  return S_ISREG(parti.st_mode) && parti.st_uid == nouveau.st_uid && parti.st_gid == nouveau.st_gid;
+}
+
+// Puts the temporary file at the target's name. Where the file system can
+// swap two names, the file that leaves the name is checked: when it may
+// give way (cede) it is removed, otherwise it gets its name back and the
+// save is refused. A name still free takes the new file only while it stays
+// free. Where the file system swaps no names, a plain rename. "" when the
+// new file is in place; otherwise the reason, and the temporary file is
+// removed, unless what left the name could not get it back: then that file
+// stays under the temporary name, and the new one at the target's.
+std::string met_en_place(int dossier, const std::string& temporaire, const std::string& fichier,
+                         const std::string& chemin, bool vu, const struct stat& ancien,
+                         const struct stat& nouveau) {
+  const char* const t = temporaire.c_str();
+  const char* const f = fichier.c_str();
+  std::string erreur;
+  // A name that is taken, or freed, between two tries is tried again.
+  for (int essai = 0; essai < 8 && erreur.empty(); ++essai) {
+    if (renameat2(dossier, t, dossier, f, RENAME_EXCHANGE) == 0) {
+      struct stat parti;
+      if (fstatat(dossier, t, &parti, AT_SYMLINK_NOFOLLOW) == 0 && cede(parti, vu, ancien, nouveau))
+        break;
+      if (renameat2(dossier, t, dossier, f, RENAME_EXCHANGE) != 0)
+        return raison("cannot give its name back to the file put in place of " + chemin +
+                      ", left as " + temporaire);
+      erreur = "cannot replace " + chemin + ": another file took its place during the save";
+    } else if (errno == ENOENT && renameat2(dossier, t, dossier, f, RENAME_NOREPLACE) == 0) {
+      return "";
+    } else if (errno == EEXIST) {
+      if (essai == 7) erreur = "cannot replace " + chemin + ": its name keeps changing";
+    } else if ((errno != EINVAL && errno != ENOSYS) || renameat(dossier, t, dossier, f) != 0) {
+      // EINVAL or ENOSYS: a file system, or a system, that swaps no names.
+      erreur = raison("cannot replace " + chemin);
+    } else {
+      return "";
+    }
+  }
+  unlinkat(dossier, t, 0);
+  return erreur;
+}
+
 // The file that chemin names: a symbolic link is followed, so that the
 // file it leads to is replaced and the link stays; any other path (a
 // dangling link included) as it is.
@@ -151,15 +202,16 @@ sauvegarde remplace_fichier(const std::string& nom, const std::string& texte) {
     else
       erreur = raison("cannot copy the extended attributes of " + chemin);
   }
-  if (erreur.empty() && fsync(fd) != 0) erreur = raison("cannot write " + temporaire_chemin);
+  struct stat nouveau;
+  if (erreur.empty() && (fsync(fd) != 0 || fstat(fd, &nouveau) != 0))
+    erreur = raison("cannot write " + temporaire_chemin);
   if (close(fd) != 0 && erreur.empty()) erreur = raison("cannot write " + temporaire_chemin);
-  if (erreur.empty() &&
-      renameat(dossier.fd(), temporaire.c_str(), dossier.fd(), fichier.c_str()) != 0)
-    erreur = raison("cannot replace " + chemin);
   if (!erreur.empty()) {
     unlinkat(dossier.fd(), temporaire.c_str(), 0);
     return {erreur};
   }
+  erreur = met_en_place(dossier.fd(), temporaire, fichier, chemin, ancien.fd() >= 0, etat, nouveau);
+  if (!erreur.empty()) return {erreur};
   // The new name is on disk only once its folder is; a file system that
   // cannot sync a folder says so with EINVAL, and the save stands.
   if (fsync(dossier.fd()) != 0 && errno != EINVAL)

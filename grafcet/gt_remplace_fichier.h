@@ -35,6 +35,9 @@ struct sauvegarde {
 //   extended attributes and hard links; a saver who may not write it is
 //   refused. Room for the new text is reserved first, so that a file
 //   system without room refuses before the old text changes.
+// A file put at the target's name after the look is replaced only where it
+// is a regular file of the new file's owner and group (another save of the
+// same chart); anything else stays and the save is refused.
 // Through a symbolic link, the file the link leads to is saved; a link that
 // leads nowhere is replaced. The temporary file has a short name of its own
 // in the target's folder, so any name that fits there can be saved.

@@ -583,7 +583,8 @@ appels_traces trace_la_sauvegarde(const std::string& journal,
 }
 
 // The chart and its drawing reach the disk in order: the new text, then
-// the rename over the old file, then the folder that holds the new name.
+// its swap with the old file at the chart's name, then the folder that
+// holds the new name.
 TEST(SafeSave, TheFolderIsSyncedAfterTheRename) {
   if (!mox_test::on_path("strace")) GTEST_SKIP() << "strace is not installed";
   const std::unique_ptr<tpen_fichier> f = machine();
@@ -600,9 +601,9 @@ TEST(SafeSave, TheFolderIsSyncedAfterTheRename) {
     EXPECT_EQ(t.issue, "saved");
     const std::string d = std::filesystem::canonical(dir.path()).string();
     const std::string temporaire = ".mox" + std::to_string(t.pid) + "_0";
-    EXPECT_EQ(t.appels, "fsync(<" + d + "/" + temporaire + ">) = 0\n" + "renameat(<" + d + ">, \"" +
-                            temporaire + "\", <" + d + ">, \"" + cible + "\") = 0\n" + "fsync(<" +
-                            d + ">) = 0\n");
+    EXPECT_EQ(t.appels, "fsync(<" + d + "/" + temporaire + ">) = 0\n" + "renameat2(<" + d +
+                            ">, \"" + temporaire + "\", <" + d + ">, \"" + cible +
+                            "\", RENAME_EXCHANGE) = 0\n" + "fsync(<" + d + ">) = 0\n");
     EXPECT_EQ(mox_test::file_text(dir / cible),
               *e.suffixe ? texte_neuf(e, *f) : donnees("machine.gt"));
   }
@@ -698,20 +699,30 @@ bool au_debut_du_texte(pid_t pid) {
   return false;
 }
 
-// A FIFO, or another file, put at the chart's name while root saves it,
-// once the save has looked at the chart: the saved chart takes the owner,
-// group, mode, ACL and attribute of the chart it looked at, and nothing is
-// read from what came in its place. Both files of the chart model are
-// saved so.
+// A file put at the chart's name while root saves it, once the save has
+// looked at the chart: nothing is read from it, and the save takes its
+// place only where it is a regular file of the chart's owner and group, as
+// another save of the chart leaves; then the saved chart has the owner,
+// group, mode, ACL and attribute of the chart it looked at. A FIFO, or a
+// file of someone else, is left at the name and the save is refused. Both
+// files of the chart model are saved so.
 TEST(SafeSave, WhatIsLookedAtIsWhatIsKept) {
   if (geteuid() != 0) GTEST_SKIP() << "giving files away needs root";
   if (!mox_test::on_path("strace")) GTEST_SKIP() << "strace is not installed";
   const std::unique_ptr<tpen_fichier> f = machine();
   ASSERT_TRUE(f);
-  for (const bool fifo : {true, false}) {
+  const struct {
+    const char* quoi;
+    bool fifo;
+    bool du_proprietaire;  // a file of the chart's owner and group
+  } intrus_possibles[] = {
+      {"a FIFO", true, false},
+      {"another's file", false, false},
+      {"a file of the chart's owner and group", false, true},
+  };
+  for (const auto& c : intrus_possibles) {
     for (const ecrivain& e : ecrivains_du_chart) {
-      SCOPED_TRACE(std::string(fifo ? "a FIFO" : "another file") +
-                   (*e.suffixe ? ", drawing" : ", chart"));
+      SCOPED_TRACE(std::string(c.quoi) + (*e.suffixe ? ", drawing" : ", chart"));
       mox_test::scratch_dir dir, traces;
       const std::string raison = sans_attributs(dir.path());
       if (!raison.empty()) GTEST_SKIP() << raison;
@@ -721,12 +732,17 @@ TEST(SafeSave, WhatIsLookedAtIsWhatIsKept) {
       struct stat avant;
       ASSERT_EQ(stat(cible.c_str(), &avant), 0);
       const std::string intrus = dir / "intruder";
-      if (fifo) {
+      if (c.fifo) {
         ASSERT_EQ(mkfifo(intrus.c_str(), 0666), 0);
       } else {
         dir.write("intruder", "another text");
         ASSERT_EQ(chmod(intrus.c_str(), 0644), 0);
+        if (c.du_proprietaire) {
+          ASSERT_EQ(chown(intrus.c_str(), avant.st_uid, avant.st_gid), 0);
+        }
       }
+      struct stat intrus_avant;
+      ASSERT_EQ(lstat(intrus.c_str(), &intrus_avant), 0);
 
       // The save stops a while at the start of each write, that of the
       // text among them, which comes after its look at the chart.
@@ -738,16 +754,26 @@ TEST(SafeSave, WhatIsLookedAtIsWhatIsKept) {
           });
       if (!t.suivi) GTEST_SKIP() << t.raison;
       ASSERT_TRUE(mis);
-      EXPECT_EQ(t.issue, "saved");
+      EXPECT_EQ(entrees(dir.path()), std::set<std::string>{"c.gt" + std::string(e.suffixe)});
       struct stat apres;
       ASSERT_EQ(lstat(cible.c_str(), &apres), 0);
+      if (!c.du_proprietaire) {
+        EXPECT_EQ(t.issue, e.message + cible + ": cannot replace " + cible +
+                               ": another file took its place during the save");
+        EXPECT_EQ(apres.st_ino, intrus_avant.st_ino);
+        EXPECT_EQ(apres.st_mode, intrus_avant.st_mode) << std::oct << apres.st_mode;
+        if (!c.fifo) {
+          EXPECT_EQ(mox_test::file_text(cible), "another text");
+        }
+        continue;
+      }
+      EXPECT_EQ(t.issue, "saved");
       ASSERT_TRUE(S_ISREG(apres.st_mode));
       EXPECT_EQ(apres.st_uid, avant.st_uid);
       EXPECT_EQ(apres.st_gid, avant.st_gid);
       EXPECT_EQ(apres.st_mode, avant.st_mode) << std::oct << apres.st_mode;
       EXPECT_EQ(attributs(cible), attendus);
       EXPECT_EQ(mox_test::file_text(cible), *e.suffixe ? texte_neuf(e, *f) : donnees("machine.gt"));
-      EXPECT_EQ(entrees(dir.path()), std::set<std::string>{"c.gt" + std::string(e.suffixe)});
     }
   }
 }
