@@ -185,14 +185,25 @@ bool c_accepts(const std::string& s) {
   return c_like(s) && kCKeywords.count(s) == 0;
 }
 
-// Not reserved to the compiler and its library (a "__" anywhere, or "_"
-// and a capital first), and not a name that systemc.h or what it includes
-// makes a macro or uses in the module's macros.
-bool systemc_accepts(const std::string& s) {
+// The macros g++ predefines in its default (GNU) mode without an
+// underscore first.
+const std::set<std::string> kGnuMacros = {"linux", "unix"};
+
+// A name that g++ leaves to the program where it stands alone: a C++ name
+// that is neither reserved to the compiler and its library (a "__"
+// anywhere, or "_" and a capital first: its keywords, builtins and
+// predefined macros are spelled so) nor one of its other predefined macros.
+bool gnu_cxx_accepts(const std::string& s) {
   const bool reserved =
       s.find("__") != std::string::npos ||
       (s.size() > 1 && s[0] == '_' && std::isupper(static_cast<unsigned char>(s[1])) != 0);
-  return c_accepts(s) && !reserved && !systemc_header_name(s);
+  return c_accepts(s) && !reserved && kGnuMacros.count(s) == 0;
+}
+
+// Nor a name that systemc.h or what it includes makes a macro or uses in
+// the module's macros.
+bool systemc_accepts(const std::string& s) {
+  return gnu_cxx_accepts(s) && !systemc_header_name(s);
 }
 
 // "@" only before a keyword; a contextual keyword is a name as it stands
@@ -216,6 +227,7 @@ std::string described(const identifier& id) {
 }  // namespace
 
 const language kC{"C", c_accepts, true};
+const language kArduino{"Arduino", gnu_cxx_accepts, true};
 const language kSystemc{"SystemC", systemc_accepts, true};
 const language kCsharp{"C#", csharp_accepts, true};
 const language kVhdl{"VHDL", vhdl_accepts, false};

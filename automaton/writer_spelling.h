@@ -19,8 +19,9 @@ struct language {
   bool case_sensitive;
 };
 
-extern const language kC;        // C, also the Arduino sketch (C++)
-extern const language kSystemc;  // C++ under systemc.h and what it includes
+extern const language kC;        // C, also the Arduino sketch's prefixed names (C++)
+extern const language kArduino;  // the sketch's names written alone, as g++ reads them
+extern const language kSystemc;  // as kArduino, under systemc.h and what it includes
 extern const language kCsharp;   // keywords as "@" + keyword, contextual ones bare too
 extern const language kVhdl;     // VHDL-93, without extended identifiers
 

@@ -2,8 +2,9 @@
 // exactly where the real compiler refuses the text it would write, and
 // otherwise writes the name as it stands. C# classes named as contextual
 // keywords are compiled by mcs and ticked by mono against the automaton;
-// typeof, a keyword of g++'s and gcc's own modes, is refused where a
-// SystemC module or an Arduino sketch would write it alone.
+// typeof, a keyword of g++'s and gcc's own modes, and g++'s own words and
+// macros are refused where a SystemC module or an Arduino sketch would
+// write them alone.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -163,7 +164,7 @@ TEST(AutomatonKeywordNames, CsharpClassNamedAsContextualKeywordTicksLikeTheAutom
 
 // One name tried in one place through one writer.
 struct trial {
-  const char* label;
+  std::string label;
   std::string word;
   // The automaton's BLIF text with the stand-in in the place tried.
   std::string text;
@@ -219,7 +220,31 @@ TEST(AutomatonKeywordNames, NamesAreRefusedExactlyWhereTheCompilerRefusesThem) {
        "CSHARP_put: the generated name \"typeof\" cannot be spelled \"typeof\" in C#\n"},
       {"C# class value", "value", plain, zq, kCsharp, "mcs", compile_csharp, ""},
   };
-  for (const trial& t : trials) {
+  std::vector<trial> all(std::begin(trials), std::end(trials));
+  // g++'s own words and macros, written alone by the sketch for an input or
+  // a pulse output: refused.
+  for (const std::string word : {"__typeof__", "__asm__", "__attribute__", "__inline", "__restrict",
+                                 "__extension__", "__int128", "__func__", "__LINE__", "__FILE__",
+                                 "__cplusplus", "__STDC__", "_Pragma", "linux", "unix"}) {
+    const std::string refused =
+        "INO_put_grafcet: signal \"" + word + "\" cannot be spelled \"" + word + "\" in Arduino\n";
+    all.push_back(
+        {"Arduino input " + word, word, in, "m", kArduino, "g++", compile_sketch, refused});
+    all.push_back(
+        {"Arduino pulse output " + word, word, out, "m", kArduino, "g++", compile_sketch, refused});
+  }
+  // A level output's two functions add a suffix to the name, which g++ then
+  // leaves to the sketch.
+  for (const std::string word : {"__typeof__", "__LINE__", "_Pragma", "linux"})
+    all.push_back({"Arduino level output " + word, word, out, "m", kArduinoLevels, "g++",
+                   compile_sketch, ""});
+  // Names beside them that g++ leaves to the sketch.
+  for (const std::string word : {"Linux", "linux_", "unix2", "LINE", "_x", "_cplusplus"}) {
+    all.push_back({"Arduino input " + word, word, in, "m", kArduino, "g++", compile_sketch, ""});
+    all.push_back(
+        {"Arduino pulse output " + word, word, out, "m", kArduino, "g++", compile_sketch, ""});
+  }
+  for (const trial& t : all) {
     SCOPED_TRACE(t.label);
     const auto a = writers_test::load_text(t.text);
     ASSERT_TRUE(a);
