@@ -8,6 +8,7 @@
 #include <string>
 
 #include "automaton/b_automaton.h"
+#include "automaton/writer_spelling.h"
 #include "tests/automaton/writers_test_support.h"
 #include "tests/support/stream_capture.h"
 
@@ -140,6 +141,18 @@ TEST(AutomatonWriterSpelling, SketchNamesNotAloneTakeTheCRule) {
   for (const char* piece : {"extern void __y_true(void);\nextern void __y_false(void);\n",
                             "int m___s;\n", "  int m__L,\n      m_x;\n"})
     EXPECT_NE(os.str().find(piece), std::string::npos) << piece << os.str();
+}
+
+// C# reads "@" + name as the name itself: the two spellings meet.
+TEST(AutomatonWriterSpelling, CsharpVerbatimNameMeetsItsBareSpelling) {
+  writer_spelling::identifiers ids(writer_spelling::kCsharp);
+  ids.add("@await", "await");
+  EXPECT_TRUE(ids.taken("await"));
+  ids.add("await");
+  std::ostringstream err;
+  EXPECT_FALSE(ids.accepted("w", err));
+  EXPECT_EQ(err.str(),
+            "w: the generated name \"await\" meets signal \"await\" as \"await\" in C#\n");
 }
 
 // An output that other equations read is a local of the C step under its
