@@ -155,17 +155,24 @@ void b_automaton::INO_put_grafcet(std::ostream& os, int, const std::string& P,
   // one or two per output.
   const std::list<std::string> functions = {"setup", "loop", "my_setup", "my_before", "my_after"};
   writer_spelling::identifiers ids = module_identifiers(*this, p, read, functions, inputs_list());
-  for (const std::string& x : inputs_list())
+  // The inputs' and the pulses' functions are named by the signals alone,
+  // where g++ reads its own words and macros.
+  writer_spelling::identifiers alone(writer_spelling::kArduino);
+  for (const std::string& x : inputs_list()) {
     ids.add(x, x);
+    alone.add(x, x);
+  }
   for (const std::string& y : outputs_list()) {
     if (item_in(pulses, y)) {
       ids.add(y, y);
+      alone.add(y, y);
     } else {
       ids.add(y + "_true", y);
       ids.add(y + "_false", y);
     }
   }
-  if (!ids.accepted("INO_put_grafcet", std::cerr)) return;
+  if (!ids.accepted("INO_put_grafcet", std::cerr) || !alone.accepted("INO_put_grafcet", std::cerr))
+    return;
 
   os << "extern void my_setup(void);" << std::endl
      << "extern void my_before(void);" << std::endl

@@ -27,6 +27,12 @@ std::string field(const std::string& name) {
   return writer_spelling::csharp_keyword(name) ? "@" + name : name;
 }
 
+// The class's name: "@" before a contextual keyword, as the fields are
+// spelled; a reserved keyword is left as it is, and refused.
+std::string class_name(const std::string& P) {
+  return writer_spelling::csharp_contextual_keyword(P) ? "@" + P : P;
+}
+
 // The property of one field: test and assignment as the inputs' or the
 // outputs' blocks write them. In the setter a field named value is reached
 // through this, value being the value set.
@@ -69,7 +75,7 @@ void write_method(std::ostream& os, const char* comment, const char* head, const
 writer_spelling::identifiers class_identifiers(const b_automaton& a, const std::string& P) {
   const std::string p = P + "_";
   writer_spelling::identifiers ids(writer_spelling::kCsharp);
-  ids.add(P);
+  ids.add(class_name(P));
   for (const char* method : {"Reset_Automaton", "Reset_Inputs", "Reset_Outputs", "Reset_Registers",
                              "Automaton", "React", "Next"})
     ids.add(method);
@@ -116,7 +122,7 @@ void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const 
   write_banner(os, "// Libraries :");
   os << " using System; " << std::endl;
   write_banner(os, "// Class :");
-  os << " public class " << P << std::endl << " {" << std::endl;
+  os << " public class " << class_name(P) << std::endl << " {" << std::endl;
   write_banner(os, "// private attributs:");
   os << "// private input variables :" << std::endl << std::endl;
   if (nb_inputs() == 0) {
@@ -152,7 +158,7 @@ void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const 
   os << std::endl << std::endl;
 
   write_banner(os, "//The constructor :");
-  os << "public " << P << "()" << std::endl
+  os << "public " << class_name(P) << "()" << std::endl
      << "{" << std::endl
      << std::endl
      << "  Reset_Automaton();" << std::endl

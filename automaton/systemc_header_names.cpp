@@ -9,11 +9,11 @@ namespace {
 // Each of these names, given to an input, an output, a register or a local
 // of the process, makes g++ (12) refuse the module under systemc.h
 // (SystemC 2.3.4): systemc.h and the C and C++ headers it includes make
-// them macros, the module's macros declare or use them
-// (SC_CURRENT_USER_MODULE, sensitive_pos, sensitive_neg), or g++
-// predefines them (linux, unix). Names reserved to the compiler and its
-// library ("__" anywhere, "_" and a capital first) are refused as such and
-// not listed. In ascending byte order.
+// them macros, or the module's macros declare or use them
+// (SC_CURRENT_USER_MODULE, sensitive_pos, sensitive_neg). What g++ itself
+// takes (names reserved to the compiler and its library, "__" anywhere or
+// "_" and a capital first, and the macros it predefines, linux and unix) is
+// refused as such and not listed. In ascending byte order.
 const std::set<std::string> kNames = {"ADJ_ESTERROR",
                                       "ADJ_FREQUENCY",
                                       "ADJ_MAXERROR",
@@ -768,13 +768,11 @@ const std::set<std::string> kNames = {"ADJ_ESTERROR",
                                       "XATTR_NAME_MAX",
                                       "XATTR_SIZE_MAX",
                                       "errno",
-                                      "linux",
                                       "math_errhandling",
                                       "sc_process_h_INCLUDED",
                                       "sc_process_handle_h_INCLUDED",
                                       "sensitive_neg",
-                                      "sensitive_pos",
-                                      "unix"};
+                                      "sensitive_pos"};
 
 }  // namespace
 

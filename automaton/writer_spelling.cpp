@@ -146,7 +146,8 @@ const std::set<std::string> kCsharpReserved = {
 
 // Names where the grammar does not expect a keyword: mcs (6.8) takes each
 // of them as a class name, but some, as "await", are read as keywords where
-// an expression is.
+// an expression is, and later compilers refuse a class named "file",
+// "required" or "scoped" unless it is spelled "@" + name.
 const std::set<std::string> kCsharpContextual = {
     "add",     "alias",      "and",     "args",    "ascending", "async",  "await",
     "by",      "descending", "dynamic", "equals",  "file",      "from",   "get",
@@ -185,18 +186,29 @@ bool c_accepts(const std::string& s) {
   return c_like(s) && kCKeywords.count(s) == 0;
 }
 
-// Not reserved to the compiler and its library (a "__" anywhere, or "_"
-// and a capital first), and not a name that systemc.h or what it includes
-// makes a macro or uses in the module's macros.
-bool systemc_accepts(const std::string& s) {
+// The macros g++ predefines in its default (GNU) mode without an
+// underscore first.
+const std::set<std::string> kGnuMacros = {"linux", "unix"};
+
+// A name that g++ leaves to the program where it stands alone: a C++ name
+// that is neither reserved to the compiler and its library (a "__"
+// anywhere, or "_" and a capital first: its keywords, builtins and
+// predefined macros are spelled so) nor one of its other predefined macros.
+bool gnu_cxx_accepts(const std::string& s) {
   const bool reserved =
       s.find("__") != std::string::npos ||
       (s.size() > 1 && s[0] == '_' && std::isupper(static_cast<unsigned char>(s[1])) != 0);
-  return c_accepts(s) && !reserved && !systemc_header_name(s);
+  return c_accepts(s) && !reserved && kGnuMacros.count(s) == 0;
+}
+
+// Nor a name that systemc.h or what it includes makes a macro or uses in
+// the module's macros.
+bool systemc_accepts(const std::string& s) {
+  return gnu_cxx_accepts(s) && !systemc_header_name(s);
 }
 
 // "@" only before a keyword; a contextual keyword is a name as it stands
-// (the writer still spells the fields "@" + keyword).
+// (the writer still spells the fields and the class "@" + keyword).
 bool csharp_accepts(const std::string& s) {
   if (!s.empty() && s[0] == '@') return csharp_keyword(s.substr(1));
   return c_like(s) && kCsharpReserved.count(s) == 0;
@@ -215,13 +227,18 @@ std::string described(const identifier& id) {
 
 }  // namespace
 
-const language kC{"C", c_accepts, true};
-const language kSystemc{"SystemC", systemc_accepts, true};
-const language kCsharp{"C#", csharp_accepts, true};
-const language kVhdl{"VHDL", vhdl_accepts, false};
+const language kC{"C", c_accepts, true, false};
+const language kArduino{"Arduino", gnu_cxx_accepts, true, false};
+const language kSystemc{"SystemC", systemc_accepts, true, false};
+const language kCsharp{"C#", csharp_accepts, true, true};
+const language kVhdl{"VHDL", vhdl_accepts, false, false};
 
 bool csharp_keyword(const std::string& word) {
-  return kCsharpReserved.count(word) != 0 || kCsharpContextual.count(word) != 0;
+  return kCsharpReserved.count(word) != 0 || csharp_contextual_keyword(word);
+}
+
+bool csharp_contextual_keyword(const std::string& word) {
+  return kCsharpContextual.count(word) != 0;
 }
 
 void identifiers::add(const std::string& spelling, const std::string& signal) {
@@ -230,7 +247,9 @@ void identifiers::add(const std::string& spelling, const std::string& signal) {
 }
 
 std::string identifiers::key(const std::string& spelling) const {
-  return target.case_sensitive ? spelling : lower(spelling);
+  const bool verbatim = target.verbatim_at && !spelling.empty() && spelling[0] == '@';
+  const std::string name = verbatim ? spelling.substr(1) : spelling;
+  return target.case_sensitive ? name : lower(name);
 }
 
 bool identifiers::taken(const std::string& spelling) const {

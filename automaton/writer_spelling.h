@@ -11,16 +11,19 @@
 
 namespace writer_spelling {
 
-// A target language: its name in messages, the identifiers it accepts and
-// whether it tells upper from lower case.
+// A target language: its name in messages, the identifiers it accepts,
+// whether it tells upper from lower case and whether "@" + name is the
+// name itself.
 struct language {
   const char* name;
   bool (*accepts)(const std::string& identifier);
   bool case_sensitive;
+  bool verbatim_at;
 };
 
-extern const language kC;        // C, also the Arduino sketch (C++)
-extern const language kSystemc;  // C++ under systemc.h and what it includes
+extern const language kC;        // C, also the Arduino sketch's prefixed names (C++)
+extern const language kArduino;  // the sketch's names written alone, as g++ reads them
+extern const language kSystemc;  // as kArduino, under systemc.h and what it includes
 extern const language kCsharp;   // keywords as "@" + keyword, contextual ones bare too
 extern const language kVhdl;     // VHDL-93, without extended identifiers
 
@@ -28,6 +31,9 @@ extern const language kVhdl;     // VHDL-93, without extended identifiers
 // spelled "@" + word as a name. "value" is not one: "@value" in a setter
 // is still the value set.
 bool csharp_keyword(const std::string& word);
+// Whether it is one of the contextual ones, which name a class when
+// spelled "@" + word (some compilers refuse a class named "file" bare).
+bool csharp_contextual_keyword(const std::string& word);
 
 // One identifier of a text: the signal of the automaton it stands for, or
 // an empty signal for the text's own names (functions, arrays, ports).

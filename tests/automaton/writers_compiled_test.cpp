@@ -198,13 +198,19 @@ std::string arduino_driver(const b_automaton& a, const std::string& p,
   return c.str();
 }
 
-// Writes the sketch (every other output a pulse) and its driver, compiles
-// them and runs them; returns what the program printed.
-std::string run_sketch(const b_automaton& a, const std::string& p,
-                       const std::vector<std::string>& inputs, const scratch_dir& dir) {
+// The pulses of the sketches run here: every other output, from the first.
+std::list<std::string> sketch_pulses(const b_automaton& a) {
   std::list<std::string> pulses;
   for (int o = 0; o < a.nb_outputs(); o += 2)
     pulses.push_back(a.nom_output(o));
+  return pulses;
+}
+
+// Writes the sketch and its driver, compiles them and runs them; returns
+// what the program printed.
+std::string run_sketch(const b_automaton& a, const std::string& p,
+                       const std::vector<std::string>& inputs, const scratch_dir& dir) {
+  const std::list<std::string> pulses = sketch_pulses(a);
   std::ostringstream sketch;
   a.INO_put_grafcet(sketch, 0, p, pulses);
   dir.write("arduino.h", kArduinoHeader);
@@ -686,6 +692,42 @@ TEST(AutomatonCompiled, NamesAreRefusedOrCompiled) {
          {"", "", "",
           name == "NULL" ? "VHDL_put: signal \"NULL\" cannot be spelled \"NULL\" in VHDL\n" : "",
           "SYSTEMC_put: signal \"" + name + "\" cannot be spelled \"" + name + "\" in SystemC\n"}});
+  // Inputs and outputs (a pulse in the sketch) named as g++'s own words and
+  // macros, or beside them; each its own module.
+  const auto alone = [](const std::string& writer, const std::string& name) {
+    return writer + ": signal \"" + name + "\" cannot be spelled \"" + name + "\" in " +
+           (writer == "INO_put_grafcet" ? "Arduino"
+            : writer == "VHDL_put"      ? "VHDL"
+                                        : "SystemC") +
+           "\n";
+  };
+  cases.push_back({"input linux",
+                   named_blif("linux", "y", "l", "s"),
+                   "n1",
+                   {"", alone("INO_put_grafcet", "linux"), "", "", alone("SYSTEMC_put", "linux")}});
+  cases.push_back({"output unix",
+                   named_blif("x", "unix", "l", "s"),
+                   "n2",
+                   {"", alone("INO_put_grafcet", "unix"), "", "", alone("SYSTEMC_put", "unix")}});
+  cases.push_back({"input __LINE__",
+                   named_blif("__LINE__", "y", "l", "s"),
+                   "n3",
+                   {"", alone("INO_put_grafcet", "__LINE__"), "", alone("VHDL_put", "__LINE__"),
+                    alone("SYSTEMC_put", "__LINE__")}});
+  cases.push_back({"output __cplusplus",
+                   named_blif("x", "__cplusplus", "l", "s"),
+                   "n4",
+                   {"", alone("INO_put_grafcet", "__cplusplus"), "",
+                    alone("VHDL_put", "__cplusplus"), alone("SYSTEMC_put", "__cplusplus")}});
+  cases.push_back({"input Linux", named_blif("Linux", "y", "l", "s"), "n5", {}});
+  cases.push_back({"output linux_",
+                   named_blif("x", "linux_", "l", "s"),
+                   "n6",
+                   {"", "", "", alone("VHDL_put", "linux_"), ""}});
+  cases.push_back({"input _x",
+                   named_blif("_x", "y", "l", "s"),
+                   "n7",
+                   {"", "", "", alone("VHDL_put", "_x"), ""}});
   std::vector<std::unique_ptr<b_automaton>> owned;
   std::vector<systemc_module> modules;
   for (const named& c : cases) {
@@ -698,7 +740,7 @@ TEST(AutomatonCompiled, NamesAreRefusedOrCompiled) {
     const char* const kWriterNames[5] = {"C", "Arduino", "C#", "VHDL", "SystemC"};
     const std::function<void(std::ostream&, std::ostream&)> writers[5] = {
         [&](std::ostream& src, std::ostream& hdr) { a.C_put(src, hdr, 0, c.p); },
-        [&](std::ostream& os, std::ostream&) { a.INO_put_grafcet(os, 0, c.p, {}); },
+        [&](std::ostream& os, std::ostream&) { a.INO_put_grafcet(os, 0, c.p, sketch_pulses(a)); },
         [&](std::ostream& os, std::ostream&) { a.CSHARP_put(os, 0, c.p); },
         [&](std::ostream& os, std::ostream&) { a.VHDL_put(os, 0, c.p); },
         [&](std::ostream& src, std::ostream& hdr) { a.SYSTEMC_put(src, hdr, 1, c.p); }};

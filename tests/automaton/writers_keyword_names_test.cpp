@@ -1,9 +1,11 @@
 // Names that are keywords for some compiler only: a writer refuses a name
 // exactly where the real compiler refuses the text it would write, and
 // otherwise writes the name as it stands. C# classes named as contextual
-// keywords are compiled by mcs and ticked by mono against the automaton;
-// typeof, a keyword of g++'s and gcc's own modes, is refused where a
-// SystemC module or an Arduino sketch would write it alone.
+// keywords are written "@" + keyword, compiled by mcs and ticked by mono
+// against the automaton, and refused when a field takes the same name;
+// typeof, a keyword of g++'s and gcc's own modes, and g++'s own words and
+// macros are refused where a SystemC module or an Arduino sketch would
+// write them alone.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -132,8 +134,18 @@ std::string csharp_driver(const std::vector<std::string>& words, const std::stri
   return c.str();
 }
 
-// A class named as a contextual keyword is written under that name, as
-// the writer writes any other name, and ticks like the automaton.
+// The stand-in's class text with its class, declared and constructed,
+// named "@" + the stand-in: what a class named as a contextual keyword is
+// written as once the stand-in is replaced by the keyword.
+std::string verbatim_class(const std::string& text) {
+  return substitute_string(
+      substitute_string(text, " public class " + kStandIn, " public class @" + kStandIn),
+      "public " + kStandIn + "()", "public @" + kStandIn + "()");
+}
+
+// A class named as a contextual keyword is written "@" + keyword where it
+// is declared and constructed, its other names as the writer writes them
+// for any other name, and ticks like the automaton.
 TEST(AutomatonKeywordNames, CsharpClassNamedAsContextualKeywordTicksLikeTheAutomaton) {
   const auto a = writers_test::load_text(named_blif("x", "y", "l", "s"));
   ASSERT_TRUE(a);
@@ -148,7 +160,7 @@ TEST(AutomatonKeywordNames, CsharpClassNamedAsContextualKeywordTicksLikeTheAutom
     SCOPED_TRACE(word);
     const written text = write(kCsharp, *a, word);
     EXPECT_EQ(text.err, "");
-    EXPECT_EQ(text.first, with_word(stand_in, word).first);
+    EXPECT_EQ(text.first, substitute_string(verbatim_class(stand_in.first), kStandIn, word));
     words.push_back(word);
     argv.push_back(dir.write(word + ".cs", text.first));
     expected += "class " + word + "\n" + run;
@@ -161,9 +173,51 @@ TEST(AutomatonKeywordNames, CsharpClassNamedAsContextualKeywordTicksLikeTheAutom
   EXPECT_EQ(mox_test::file_text(dir / "run.out"), expected);
 }
 
+// A class named as a contextual keyword, with an input or an output of that
+// name: C# reads "@" + keyword as the keyword, so the field would be named
+// as its class, which mcs refuses; the writer refuses it in one line.
+TEST(AutomatonKeywordNames, CsharpClassNamedAsItsFieldIsRefused) {
+  struct meeting {
+    const char* label;
+    std::string word;
+    // The BLIF text with the stand-in as the field's signal.
+    std::string text;
+  };
+  const meeting meetings[] = {
+      {"input await", "await", named_blif(kStandIn, "y", "l", "s")},
+      {"output record", "record", named_blif("x", kStandIn, "l", "s")},
+      {"input file", "file", named_blif(kStandIn, "y", "l", "s")},
+  };
+  for (const meeting& m : meetings) {
+    SCOPED_TRACE(m.label);
+    const auto a = writers_test::load_text(m.text);
+    ASSERT_TRUE(a);
+    const written stand_in = write(kCsharp, *a, m.word);
+    ASSERT_EQ(stand_in.err, "");
+    const auto named = writers_test::load_text(substitute_string(m.text, kStandIn, m.word));
+    ASSERT_TRUE(named);
+    const written text = write(kCsharp, *named, m.word);
+    EXPECT_EQ(text.err, "CSHARP_put: signal \"" + m.word + "\" meets the generated name \"@" +
+                            m.word + "\" as \"@" + m.word + "\" in C#\n");
+    EXPECT_EQ(text.first, "");
+    if (!mox_test::on_path("mcs")) continue;
+    // The stand-in's class compiles; with the field spelled "@" + word
+    // (its property and its local keep the word bare) mcs refuses it.
+    scratch_dir dir;
+    EXPECT_EQ(compile_csharp(dir, stand_in), 0) << mox_test::file_text(dir / "mcs.log");
+    const written meant = {
+        substitute_string(substitute_string(stand_in.first, "_" + kStandIn, "_" + m.word),
+                          " " + kStandIn, " @" + m.word),
+        "", ""};
+    EXPECT_NE(compile_csharp(dir, meant), 0);
+    EXPECT_NE(mox_test::file_text(dir / "mcs.log").find("CS0542"), std::string::npos)
+        << mox_test::file_text(dir / "mcs.log");
+  }
+}
+
 // One name tried in one place through one writer.
 struct trial {
-  const char* label;
+  std::string label;
   std::string word;
   // The automaton's BLIF text with the stand-in in the place tried.
   std::string text;
@@ -219,7 +273,31 @@ TEST(AutomatonKeywordNames, NamesAreRefusedExactlyWhereTheCompilerRefusesThem) {
        "CSHARP_put: the generated name \"typeof\" cannot be spelled \"typeof\" in C#\n"},
       {"C# class value", "value", plain, zq, kCsharp, "mcs", compile_csharp, ""},
   };
-  for (const trial& t : trials) {
+  std::vector<trial> all(std::begin(trials), std::end(trials));
+  // g++'s own words and macros, written alone by the sketch for an input or
+  // a pulse output: refused.
+  for (const std::string word : {"__typeof__", "__asm__", "__attribute__", "__inline", "__restrict",
+                                 "__extension__", "__int128", "__func__", "__LINE__", "__FILE__",
+                                 "__cplusplus", "__STDC__", "_Pragma", "linux", "unix"}) {
+    const std::string refused =
+        "INO_put_grafcet: signal \"" + word + "\" cannot be spelled \"" + word + "\" in Arduino\n";
+    all.push_back(
+        {"Arduino input " + word, word, in, "m", kArduino, "g++", compile_sketch, refused});
+    all.push_back(
+        {"Arduino pulse output " + word, word, out, "m", kArduino, "g++", compile_sketch, refused});
+  }
+  // A level output's two functions add a suffix to the name, which g++ then
+  // leaves to the sketch.
+  for (const std::string word : {"__typeof__", "__LINE__", "_Pragma", "linux"})
+    all.push_back({"Arduino level output " + word, word, out, "m", kArduinoLevels, "g++",
+                   compile_sketch, ""});
+  // Names beside them that g++ leaves to the sketch.
+  for (const std::string word : {"Linux", "linux_", "unix2", "LINE", "_x", "_cplusplus"}) {
+    all.push_back({"Arduino input " + word, word, in, "m", kArduino, "g++", compile_sketch, ""});
+    all.push_back(
+        {"Arduino pulse output " + word, word, out, "m", kArduino, "g++", compile_sketch, ""});
+  }
+  for (const trial& t : all) {
     SCOPED_TRACE(t.label);
     const auto a = writers_test::load_text(t.text);
     ASSERT_TRUE(a);

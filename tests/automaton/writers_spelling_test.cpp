@@ -8,6 +8,7 @@
 #include <string>
 
 #include "automaton/b_automaton.h"
+#include "automaton/writer_spelling.h"
 #include "tests/automaton/writers_test_support.h"
 #include "tests/support/stream_capture.h"
 
@@ -20,6 +21,10 @@ const writer kC = [](const b_automaton& a, std::ostream& src, std::ostream& hdr)
 };
 const writer kArduino = [](const b_automaton& a, std::ostream& os, std::ostream&) {
   a.INO_put_grafcet(os, 0, "m", {"y"});
+};
+// Every output a pulse.
+const writer kArduinoPulses = [](const b_automaton& a, std::ostream& os, std::ostream&) {
+  a.INO_put_grafcet(os, 0, "m", a.outputs_list());
 };
 const writer kCsharp = [](const b_automaton& a, std::ostream& os, std::ostream&) {
   a.CSHARP_put(os, 0, "m");
@@ -87,6 +92,12 @@ TEST(AutomatonWriterSpelling, RefusedNamesAreNamed) {
        "SYSTEMC_put: signal \"_Tmp\" cannot be spelled \"_Tmp\" in SystemC\n"},
       {"predefined macro, SystemC", named_blif("linux", "y", "l", "s"), kSystemc,
        "SYSTEMC_put: signal \"linux\" cannot be spelled \"linux\" in SystemC\n"},
+      {"reserved name, Arduino", named_blif("_Tmp", "y", "l", "s"), kArduino,
+       "INO_put_grafcet: signal \"_Tmp\" cannot be spelled \"_Tmp\" in Arduino\n"},
+      {"double underscore, Arduino", named_blif("x", "y__1", "l", "s"), kArduinoPulses,
+       "INO_put_grafcet: signal \"y__1\" cannot be spelled \"y__1\" in Arduino\n"},
+      {"predefined macro, Arduino", named_blif("unix", "y", "l", "s"), kArduino,
+       "INO_put_grafcet: signal \"unix\" cannot be spelled \"unix\" in Arduino\n"},
       {"reset port, SystemC", named_blif("x", "reset", "l", "s"), kSystemc,
        "SYSTEMC_put: signal \"reset\" meets the generated name \"reset\" as \"reset\" in "
        "SystemC\n"},
@@ -116,6 +127,32 @@ TEST(AutomatonWriterSpelling, SpelledNamesAreWritten) {
     EXPECT_EQ(err.text(), "");
     EXPECT_NE(first.str(), "");
   }
+}
+
+// The names a sketch writes under its prefix or with a suffix take the C
+// rule: reserved spellings there are the sketch's own.
+TEST(AutomatonWriterSpelling, SketchNamesNotAloneTakeTheCRule) {
+  const auto a = writers_test::load_text(named_blif("x", "__y", "_L", "__s"));
+  ASSERT_TRUE(a);
+  std::ostringstream os;
+  mox_test::stream_capture err;
+  a->INO_put_grafcet(os, 0, "m", {});
+  EXPECT_EQ(err.text(), "");
+  for (const char* piece : {"extern void __y_true(void);\nextern void __y_false(void);\n",
+                            "int m___s;\n", "  int m__L,\n      m_x;\n"})
+    EXPECT_NE(os.str().find(piece), std::string::npos) << piece << os.str();
+}
+
+// C# reads "@" + name as the name itself: the two spellings meet.
+TEST(AutomatonWriterSpelling, CsharpVerbatimNameMeetsItsBareSpelling) {
+  writer_spelling::identifiers ids(writer_spelling::kCsharp);
+  ids.add("@await", "await");
+  EXPECT_TRUE(ids.taken("await"));
+  ids.add("await");
+  std::ostringstream err;
+  EXPECT_FALSE(ids.accepted("w", err));
+  EXPECT_EQ(err.str(),
+            "w: the generated name \"await\" meets signal \"await\" as \"await\" in C#\n");
 }
 
 // An output that other equations read is a local of the C step under its
