@@ -156,10 +156,20 @@ TEST_F(Cover, TheArrayFormFillsTheCallersArray) {
 TEST_F(Cover, AFunctionOfAnotherManagerEndsTheProcess) {
   bddpp_manager other;
   const bdd x = other.New_var_last("x");
-  const struct {
-    const char* name;
+  // The entries that fill a vector of products, and the others.
+  using filling = int (bddpp_manager::*)(const bdd&, std::vector<bdd>&);
+  const std::pair<const char*, filling> fillings[] = {
+      {"Bdd_sop_0", &bddpp_manager::Bdd_sop_0},
+      {"Bdd_sop_1", &bddpp_manager::Bdd_sop_1},
+      {"Bdd_sop_2", &bddpp_manager::Bdd_sop_2},
+      {"Bdd_sop_3", &bddpp_manager::Bdd_sop_3},
+      {"Bdd_prime_implicants", &bddpp_manager::Bdd_prime_implicants},
+  };
+  struct entry {
+    std::string name;
     std::function<void(const bdd&)> call;
-  } entries[] = {
+  };
+  std::vector<entry> entries = {
       {"Bdd_sop",
        [this](const bdd& f) {
          std::vector<bdd> products;
@@ -170,32 +180,7 @@ TEST_F(Cover, AFunctionOfAnotherManagerEndsTheProcess) {
          std::vector<bdd> products(4);
          m.Bdd_sop(f, products.data(), 0);
        }},
-      {"Bdd_sop_0",
-       [this](const bdd& f) {
-         std::vector<bdd> products;
-         m.Bdd_sop_0(f, products);
-       }},
-      {"Bdd_sop_1",
-       [this](const bdd& f) {
-         std::vector<bdd> products;
-         m.Bdd_sop_1(f, products);
-       }},
-      {"Bdd_sop_2",
-       [this](const bdd& f) {
-         std::vector<bdd> products;
-         m.Bdd_sop_2(f, products);
-       }},
-      {"Bdd_sop_3",
-       [this](const bdd& f) {
-         std::vector<bdd> products;
-         m.Bdd_sop_3(f, products);
-       }},
       {"Bdd_one_implicant", [this](const bdd& f) { m.Bdd_one_implicant(f); }},
-      {"Bdd_prime_implicants",
-       [this](const bdd& f) {
-         std::vector<bdd> primes;
-         m.Bdd_prime_implicants(f, primes);
-       }},
       {"Bdd_prime_implicants",
        [this](const bdd& f) {
          std::vector<bdd> primes(4);
@@ -216,6 +201,12 @@ TEST_F(Cover, AFunctionOfAnotherManagerEndsTheProcess) {
          m.Bdd_essential_implicants(f, &n_essential, essential.data(), &n_others, others.data(), 4);
        }},
   };
+  for (const auto& [name, fill] : fillings) {
+    entries.push_back({name, [this, fill = fill](const bdd& f) {
+                         std::vector<bdd> products;
+                         (m.*fill)(f, products);
+                       }});
+  }
   for (const auto& entry : entries) {
     for (const bdd& f : {bdd(), x}) {
       EXPECT_EXIT(entry.call(f), testing::ExitedWithCode(1),
