@@ -52,8 +52,7 @@ const b_automaton::tick_program& b_automaton::current_tick_program() {
     const Bddexpression* equation = table[e];
     if (equation == nullptr) continue;
     const bdd& f = equation->right_member;
-    const bool own =
-        f.node() != nullptr && f.manager_ref() == manager && f.node()->manager == manager;
+    const bool own = f.of_manager(manager);
     tick_program::step step{own ? functions.add(*manager, f) : 0,
                             own,
                             false,

@@ -37,17 +37,10 @@ struct start_cube {
   bdd first_condition;
 };
 
-// Whether start is a function of the manager: not empty, not of another
-// manager.
-inline bool owned_by(bddpp_manager* manager, const bdd& start) {
-  return start.manager_ref() == manager && start.node() != nullptr &&
-         start.node()->manager == manager;
-}
-
 // Whether start is the empty set (constant false of the manager), from
 // which nothing can happen.
 inline bool empty_start(bddpp_manager* manager, const bdd& start) {
-  return owned_by(manager, start) && manager->Bdd_is_zero_tautologic(start);
+  return start.of_manager(manager) && manager->Bdd_is_zero_tautologic(start);
 }
 
 // The empty set has no part. Any other start set that is a cube (constant
@@ -60,7 +53,7 @@ inline bool empty_start(bddpp_manager* manager, const bdd& start) {
 // take as it does any such care set.
 inline std::vector<start_cube> start_cubes(bddpp_manager* manager, const bdd& start) {
   if (empty_start(manager, start)) return {};
-  if (!owned_by(manager, start) || manager->Bdd_is_cube(start))
+  if (!start.of_manager(manager) || manager->Bdd_is_cube(start))
     return {start_cube{start, manager->Bdd_one()}};
   std::vector<bdd> cubes;
   manager->Bdd_sop(start, cubes, 0);

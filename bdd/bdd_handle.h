@@ -40,6 +40,11 @@ class bdd {
   bddpp_manager* manager_ref() const { return manager; }
   int link_type() const { return link; }
   bdd_node* node() const { return root; }
+  // Whether the handle is a function of m: not empty, and its root a node
+  // of m.
+  bool of_manager(const bddpp_manager* m) const {
+    return manager == m && root != nullptr && root->manager == m;
+  }
 
   // "not " for a complemented handle, then prefix, "(", the root's global id, ")".
   std::string vhdl_node_name(const std::string& prefix) const;

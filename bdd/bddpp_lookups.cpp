@@ -25,7 +25,7 @@ bool bddpp_manager::refuse_foreign(const char* operation, const bdd& f) const {
 }
 
 void bddpp_manager::exit_unless_own(const char* operation, const bdd& f) const {
-  if (f.manager_ref() == this && f.node() && f.node()->manager == this) return;
+  if (f.of_manager(this)) return;
   std::cerr << "ERROR in bddpp_manager::" << operation << "():" << std::endl;
   std::cerr << "   bdd : " << f << ", is not allocated or associated with a bad BDD manager..."
             << std::endl;

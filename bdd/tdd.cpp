@@ -431,7 +431,7 @@ Tdd::Tdd(bddpp_manager* m, const bdd& f) : manager(m) {
   }
   // An empty handle, or one of another manager, has no cofactors to build
   // on: the tree stays an empty node.
-  if (f.manager_ref() != manager || !f.node() || f.node()->manager != manager) {
+  if (!f.of_manager(manager)) {
     std::cerr << "in Tdd::Tdd() : error: bdd not allocated or of another manager !" << std::endl;
     return;
   }
