@@ -116,27 +116,26 @@ std::string met_en_place(int dossier, const std::string& temporaire, const std::
                          const struct stat& nouveau) {
   const char* const t = temporaire.c_str();
   const char* const f = fichier.c_str();
-  std::string erreur;
+  std::string erreur = "cannot replace " + chemin + ": its name keeps changing";
   // A name that is taken, or freed, between two tries is tried again.
-  for (int essai = 0; essai < 8 && erreur.empty(); ++essai) {
+  for (int essai = 0; essai < 8; ++essai) {
     if (renameat2(dossier, t, dossier, f, RENAME_EXCHANGE) == 0) {
       struct stat parti;
       if (fstatat(dossier, t, &parti, AT_SYMLINK_NOFOLLOW) == 0 && cede(parti, vu, ancien, nouveau))
-        break;
-      if (renameat2(dossier, t, dossier, f, RENAME_EXCHANGE) != 0)
+        erreur.clear();
+      else if (renameat2(dossier, t, dossier, f, RENAME_EXCHANGE) != 0)
         return raison("cannot give its name back to the file put in place of " + chemin +
                       ", left as " + temporaire);
-      erreur = "cannot replace " + chemin + ": another file took its place during the save";
-    } else if (errno == ENOENT && renameat2(dossier, t, dossier, f, RENAME_NOREPLACE) == 0) {
-      return "";
-    } else if (errno == EEXIST) {
-      if (essai == 7) erreur = "cannot replace " + chemin + ": its name keeps changing";
-    } else if ((errno != EINVAL && errno != ENOSYS) || renameat(dossier, t, dossier, f) != 0) {
-      // EINVAL or ENOSYS: a file system, or a system, that swaps no names.
-      erreur = raison("cannot replace " + chemin);
-    } else {
-      return "";
+      else
+        erreur = "cannot replace " + chemin + ": another file took its place during the save";
+      break;
     }
+    if (errno == ENOENT && renameat2(dossier, t, dossier, f, RENAME_NOREPLACE) == 0) return "";
+    if (errno == EEXIST) continue;
+    // EINVAL or ENOSYS: a file system, or a system, that swaps no names.
+    if ((errno == EINVAL || errno == ENOSYS) && renameat(dossier, t, dossier, f) == 0) return "";
+    erreur = raison("cannot replace " + chemin);
+    break;
   }
   unlinkat(dossier, t, 0);
   return erreur;
