@@ -5,37 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
+#include <vector>
 
 #include "grafcet/gt_attributs_fichier.h"
+#include "grafcet/gt_ecrit_en_place.h"
+#include "grafcet/gt_fichier_ouvert.h"
 
 namespace {
-
-std::string raison(const std::string& quoi) {
-  return quoi + ": " + std::strerror(errno);
-}
-
-// A file descriptor, closed with the object; -1 when the file could not
-// be opened.
-class descripteur {
- public:
-  explicit descripteur(int fd) : fd_(fd) {}
-  ~descripteur() {
-    if (fd_ >= 0) close(fd_);
-  }
-  descripteur(const descripteur&) = delete;
-  descripteur& operator=(const descripteur&) = delete;
-  int fd() const { return fd_; }
-  // The name under which the system reaches the very file open here, with
-  // no permission needed on the file itself to reach it.
-  std::string chemin() const { return "/proc/self/fd/" + std::to_string(fd_); }
-
- private:
-  int fd_;
-};
 
 // Creates in the folder a file of a short name of its own, which fits in a
 // folder wherever the target's own name does, with the given mode (less the
@@ -50,19 +27,6 @@ int cree_temporaire(int dossier, mode_t mode, std::string& temporaire) {
   return -1;
 }
 
-bool ecrit_tout(int fd, const std::string& texte) {
-  const char* p = texte.data();
-  std::size_t reste = texte.size();
-  while (reste > 0) {
-    const ssize_t n = write(fd, p, reste);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    reste -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Whether the new file fd now has the old file's owner and group: the
 // system lets root give any, and an owner give his own file a group he is
 // a member of.
@@ -70,26 +34,6 @@ bool prend_proprietaire(int fd, const struct stat& ancien) {
   struct stat nouveau;
   return fchown(fd, ancien.st_uid, ancien.st_gid) == 0 && fstat(fd, &nouveau) == 0 &&
          nouveau.st_uid == ancien.st_uid && nouveau.st_gid == ancien.st_gid;
-}
-
-// Writes texte into the old file itself (open as ancien, described by
-// etat), which keeps all it carries. Room for the whole text is reserved
-// first: without it the save fails before a byte of the old text changes.
-// A file system that cannot reserve room goes on only where the text fits
-// in the blocks the file holds already. What remains possible after that
-// is a failure of the device midway (an I/O error), which leaves a mix of
-// the old and the new text and is answered.
-sauvegarde ecrit_en_place(const descripteur& ancien, const struct stat& etat,
-                          const std::string& texte, const std::string& chemin) {
-  const descripteur fd(open(ancien.chemin().c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-  if (fd.fd() < 0) return {raison("cannot write " + chemin)};
-  const off_t taille = static_cast<off_t>(texte.size());
-  if (taille > 0 && fallocate(fd.fd(), FALLOC_FL_KEEP_SIZE, 0, taille) != 0 &&
-      !(errno == EOPNOTSUPP && taille <= etat.st_blocks * 512))
-    return {raison("cannot reserve room for the new text in " + chemin)};
-  if (!ecrit_tout(fd.fd(), texte) || ftruncate(fd.fd(), taille) != 0 || fsync(fd.fd()) != 0)
-    return {raison("cannot write " + chemin)};
-  return {"", true};
 }
 
 // Whether the file that left the target's name may give way to the new
@@ -141,23 +85,68 @@ std::string met_en_place(int dossier, const std::string& temporaire, const std::
   return erreur;
 }
 
-// The file that chemin names: a symbolic link is followed, so that the
-// file it leads to is replaced and the link stays; any other path (a
-// dangling link included) as it is.
-std::string fichier_nomme(const std::string& chemin) {
+// The file that chemin names, in reel: a symbolic link is followed by the
+// system, as any program's open follows it, so that the file it leads to
+// is replaced and the link stays; any other path, and a link that leads
+// nowhere, as it is. False, errno set, where the system refuses to follow
+// the link (one another user put in a sticky folder, under the system's
+// rule on links there).
+bool fichier_nomme(const std::string& chemin, std::string& reel) {
+  reel = chemin;
   struct stat lien;
-  if (lstat(chemin.c_str(), &lien) != 0 || !S_ISLNK(lien.st_mode)) return chemin;
-  char* reel = realpath(chemin.c_str(), nullptr);
-  if (!reel) return chemin;
-  const std::string r(reel);
-  std::free(reel);
-  return r;
+  if (lstat(chemin.c_str(), &lien) != 0 || !S_ISLNK(lien.st_mode)) return true;
+  const descripteur suivi(open(chemin.c_str(), O_PATH | O_CLOEXEC));
+  if (suivi.fd() < 0) return errno != EACCES && errno != EPERM;
+  // The name of the file reached, as the system gives it.
+  std::vector<char> nom(256);
+  for (;;) {
+    const ssize_t n = readlink(suivi.chemin().c_str(), nom.data(), nom.size());
+    if (n < 0) return false;
+    if (static_cast<std::size_t>(n) < nom.size()) {
+      reel.assign(nom.data(), static_cast<std::size_t>(n));
+      return true;
+    }
+    nom.resize(2 * nom.size());
+  }
+}
+
+// Opens for writing, and for reading where the saver may read it, the file
+// fichier of the folder, looked at as etat: by its name, as any program
+// opens a file to write it, so that the system refuses what it refuses to
+// any (a file of another user in a sticky folder, under the system's rule
+// on such files, or one the saver may not write), and without following a
+// link, waiting on a lease or truncating. False, errno set, where it is
+// refused; false with errno 0 where another file took the name since the
+// look (one the open created is removed).
+bool ouvre_pour_ecrire(int dossier, const std::string& fichier, const struct stat& etat,
+                       descripteur& fd, bool& lisible) {
+  const int drapeaux = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  lisible = true;
+  fd.reprend(openat(dossier, fichier.c_str(), O_RDWR | drapeaux, 0600));
+  if (fd.fd() < 0 && errno == EACCES) {
+    lisible = false;
+    fd.reprend(openat(dossier, fichier.c_str(), O_WRONLY | drapeaux, 0600));
+  }
+  struct stat ouvert;
+  if (fd.fd() < 0 || fstat(fd.fd(), &ouvert) != 0) return false;
+  if (ouvert.st_dev == etat.st_dev && ouvert.st_ino == etat.st_ino) return true;
+  // The file looked at went away, and the open put an empty one of the
+  // saver's in its place.
+  struct stat nomme;
+  if (ouvert.st_uid == geteuid() && ouvert.st_size == 0 && ouvert.st_nlink == 1 &&
+      fstatat(dossier, fichier.c_str(), &nomme, AT_SYMLINK_NOFOLLOW) == 0 &&
+      nomme.st_ino == ouvert.st_ino && nomme.st_dev == ouvert.st_dev)
+    unlinkat(dossier, fichier.c_str(), 0);
+  errno = 0;
+  return false;
 }
 
 }  // namespace
 
 sauvegarde remplace_fichier(const std::string& nom, const std::string& texte) {
-  const std::string chemin = fichier_nomme(nom);
+  std::string chemin;
+  if (!fichier_nomme(nom, chemin)) return {raison("cannot replace " + nom)};
+  if (depasse_la_limite(texte.size())) return {raison("cannot write " + chemin)};
   const std::size_t barre = chemin.rfind('/');
   const std::string dossier_nom =
       barre == std::string::npos ? "." : chemin.substr(0, barre == 0 ? 1 : barre);
@@ -169,37 +158,49 @@ sauvegarde remplace_fichier(const std::string& nom, const std::string& texte) {
   // extended attributes all come from this one open file, which is opened
   // neither for reading nor for writing, so that a FIFO or a device in its
   // place is left as it is. A link found here leads nowhere: it is
-  // replaced.
-  const descripteur ancien(openat(dossier.fd(), fichier.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  // replaced. A regular file is then opened for writing, since a chart is
+  // saved only by one who may write it, whichever road the save takes; where
+  // another file took the name between the two (another save of the chart
+  // put its new file there), the look is made again.
+  descripteur ancien, chart;
   struct stat etat;
-  if (ancien.fd() < 0 ? errno != ENOENT : fstat(ancien.fd(), &etat) != 0)
-    return {raison("cannot replace " + chemin)};
-  const bool existe = ancien.fd() >= 0 && !S_ISLNK(etat.st_mode);
-  if (existe && !S_ISREG(etat.st_mode))
-    return {"cannot replace " + chemin + ": not a regular file"};
+  bool existe = false, lisible = false;
+  for (int essai = 0;; ++essai) {
+    ancien.reprend(openat(dossier.fd(), fichier.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (ancien.fd() < 0 ? errno != ENOENT : fstat(ancien.fd(), &etat) != 0)
+      return {raison("cannot replace " + chemin)};
+    existe = ancien.fd() >= 0 && !S_ISLNK(etat.st_mode);
+    if (existe && !S_ISREG(etat.st_mode))
+      return {"cannot replace " + chemin + ": not a regular file"};
+    if (!existe || ouvre_pour_ecrire(dossier.fd(), fichier, etat, chart, lisible)) break;
+    if (errno != 0) return {raison("cannot write " + chemin)};
+    if (essai == 7) return {"cannot replace " + chemin + ": its name keeps changing"};
+  }
   std::string temporaire;
   // In place of an existing file, the new one is the saver's alone until
   // it takes the old one's owner, group and mode.
   const int fd = cree_temporaire(dossier.fd(), existe ? 0600 : 0666, temporaire);
   if (fd < 0) return {raison("cannot create a temporary file beside " + chemin)};
-  if (existe && !prend_proprietaire(fd, etat)) {
-    close(fd);
-    unlinkat(dossier.fd(), temporaire.c_str(), 0);
-    return ecrit_en_place(ancien, etat, texte, chemin);
-  }
   const std::string temporaire_chemin = dossier_nom + "/" + temporaire;
+  if (existe && !prend_proprietaire(fd, etat)) {
+    // The file beside the chart holds its old text during the save.
+    const descripteur copie(fd);
+    return ecrit_en_place(chart.fd(), lisible, texte, chemin,
+                          {dossier.fd(), temporaire, fd, temporaire_chemin});
+  }
   std::string erreur;
-  if (!ecrit_tout(fd, texte)) erreur = raison("cannot write " + temporaire_chemin);
+  if (ecrit_au_debut(fd, texte) != texte.size())
+    erreur = raison("cannot write " + temporaire_chemin);
   // The attributes come after the text, whose writing clears a file
   // capability, and the mode last, since the writing may clear the
   // set-user-id and set-group-id bits. Setting the mode also sets the
   // access ACL's owner, mask and other entries, which the old mode carries
   // already.
   if (existe && erreur.empty()) {
-    if (reprend_attributs(ancien.chemin(), fd))
-      fchmod(fd, etat.st_mode & 07777);
-    else
+    if (!reprend_attributs(ancien.chemin(), fd))
       erreur = raison("cannot copy the extended attributes of " + chemin);
+    else if (fchmod(fd, etat.st_mode & 07777) != 0)
+      erreur = raison("cannot copy the mode of " + chemin);
   }
   struct stat nouveau;
   if (erreur.empty() && (fsync(fd) != 0 || fstat(fd, &nouveau) != 0))

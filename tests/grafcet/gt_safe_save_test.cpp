@@ -7,8 +7,10 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -19,14 +21,17 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <list>
 #include <map>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -350,18 +355,63 @@ TEST(SafeSave, ACollaboratorsSaveLeavesTheChartToItsOwner) {
   }
 }
 
-// Runs travail in a child process of a mount namespace of its own, in
-// which a tmpfs of the given size is mounted on the folder dir; answers
-// what travail gave, or "skip: " and the reason where the system refuses.
-std::string dans_un_tmpfs(const std::string& dir, const std::string& taille,
-                          const std::function<std::string()>& travail) {
+// texte with every mark of marques replaced by its text.
+std::string remplace(std::string texte, const std::map<char, std::string>& marques) {
+  for (std::size_t p = 0; p < texte.size(); ++p) {
+    const auto m = marques.find(texte[p]);
+    if (m == marques.end()) continue;
+    texte.replace(p, 1, m->second);
+    p += m->second.size() - 1;
+  }
+  return texte;
+}
+
+// Runs travail in a child process of a mount namespace of its own, once
+// monte has mounted there what it mounts (monte answers "" when it did,
+// else why not); answers what travail gave, or "skip: " and the reason
+// where the system refuses.
+std::string dans_un_montage(const std::function<std::string()>& monte,
+                            const std::function<std::string()>& travail) {
   return dans_un_enfant([&] {
     if (unshare(CLONE_NEWNS) != 0) return "skip: unshare: " + std::string(std::strerror(errno));
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", dir.c_str(), "tmpfs", 0, ("size=" + taille + ",mode=0777").c_str()) != 0)
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
       return "skip: mount: " + std::string(std::strerror(errno));
-    return travail();
+    const std::string refus = monte();
+    return refus.empty() ? travail() : "skip: " + refus;
   });
+}
+
+// Runs travail with a tmpfs of the given size mounted on the folder dir,
+// as dans_un_montage.
+std::string dans_un_tmpfs(const std::string& dir, const std::string& taille,
+                          const std::function<std::string()>& travail) {
+  return dans_un_montage(
+      [&] {
+        return mount("tmpfs", dir.c_str(), "tmpfs", 0, ("size=" + taille + ",mode=0777").c_str()) ==
+                       0
+                   ? ""
+                   : "mount: " + std::string(std::strerror(errno));
+      },
+      travail);
+}
+
+// Runs travail with a btrfs of 128 MiB, made in the image file image,
+// mounted on the folder dir (mode 0777), as dans_un_montage.
+std::string dans_un_btrfs(const std::string& image, const std::string& dir,
+                          const std::function<std::string()>& travail) {
+  return dans_un_montage(
+      [&] {
+        const std::string journal = image + ".out";
+        if (truncate(image.c_str(), 128 << 20) != 0 &&
+            (std::ofstream(image).close(), truncate(image.c_str(), 128 << 20) != 0))
+          return "cannot make " + image + ": " + std::strerror(errno);
+        if (mox_test::run_program({"mkfs.btrfs", "-q", "-f", image}, journal, true) != 0)
+          return "mkfs.btrfs: " + mox_test::file_text(journal);
+        if (mox_test::run_program({"mount", "-o", "loop", image, dir}, journal, true) != 0)
+          return "mount -o loop: " + mox_test::file_text(journal);
+        return chmod(dir.c_str(), 0777) == 0 ? std::string() : std::string("chmod");
+      },
+      travail);
 }
 
 // Fills the file system of the folder dir until it has no room left.
@@ -376,24 +426,38 @@ void remplit(const std::string& dir) {
 }
 
 // A member of the group saves a chart into the chart itself on a full file
-// system: where the blocks the chart holds take the new text, it is saved;
-// where they do not, the save is refused before a byte of the old text
-// changes. Both files of the chart model are saved so.
+// system. A chart he may read is not changed, since its old text cannot be
+// copied beside it first; one he may only write is saved where the blocks
+// it holds take the new text, and refused before a byte of the old text
+// changes where they do not. Both files of the chart model are saved so.
 TEST(SafeSave, ACollaboratorsSaveOnAFullFileSystem) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting a file system and taking identities need root";
   const std::unique_ptr<tpen_fichier> f = grand_chart();
-  for (const bool de_la_place : {true, false}) {
+  const struct {
+    const char* quoi;
+    mode_t mode;
+    bool de_la_place;  // the blocks of the old chart take the new text
+    const char* dit;   // the reason told, after the path; "" when saved
+  } cas[] = {
+      {"a chart he may read, room in its blocks", 0664, true,
+       "cannot copy the old text of % beside it: No space left on device"},
+      {"a chart he may read, no room", 0664, false,
+       "cannot copy the old text of % beside it: No space left on device"},
+      {"a chart he may only write, room in its blocks", 0620, true, ""},
+      {"a chart he may only write, no room", 0620, false,
+       "cannot reserve room for the new text in %: No space left on device"},
+  };
+  for (const auto& c : cas) {
     for (const ecrivain& e : ecrivains) {
-      SCOPED_TRACE(std::string(de_la_place ? "room in the chart's blocks" : "no room") +
-                   (*e.suffixe ? ", drawing" : ", chart"));
+      SCOPED_TRACE(std::string(c.quoi) + (*e.suffixe ? ", drawing" : ", chart"));
       const std::string neuf = texte_neuf(e, *f);
       ASSERT_GT(neuf.size(), 4096u);
-      const std::string ancien = de_la_place ? std::string(neuf.size(), 'o') : "old text";
+      const std::string ancien = c.de_la_place ? std::string(neuf.size(), 'o') : "old text";
       dossier_commun dir;
       if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
       const std::string cible = dir / (std::string("c.gt") + e.suffixe);
       const std::string vu = dans_un_tmpfs(dir.path(), "256k", [&] {
-        if (!chart_partage(cible, ancien, "", 0664, false)) return std::string("no chart");
+        if (!chart_partage(cible, ancien, "", c.mode, false)) return std::string("no chart");
         remplit(dir.path());
         const std::string issue = sauvegarde_de(kMembre, e, *f, dir / "c.gt");
         std::filesystem::remove(dir / "filler");
@@ -404,11 +468,112 @@ TEST(SafeSave, ACollaboratorsSaveOnAFullFileSystem) {
                "\n" + std::to_string(entrees(dir.path()).size());
       });
       if (vu.rfind("skip: ", 0) == 0) GTEST_SKIP() << vu;
-      EXPECT_EQ(vu, de_la_place ? "saved\nthe new text\n1"
-                                : e.message + cible + ": cannot reserve room for the new text in " +
-                                      cible + ": No space left on device\nthe old text\n1");
+      EXPECT_EQ(vu, *c.dit ? e.message + cible + ": " + remplace(c.dit, {{'%', cible}}) +
+                                 "\nthe old text\n1"
+                           : "saved\nthe new text\n1");
     }
   }
+}
+
+// A save under a file size limit, by root (the new file replaces the chart)
+// or by a member of the group (the chart is written into itself), whether
+// the process ignores the signal of a write beyond the limit or dies of
+// it: a new text beyond the limit is refused before anything is written;
+// an old text beyond it cannot be copied, which refuses the save into the
+// chart itself but not the replacement of the chart. The chart holds its
+// old text, or the new one, and the answer says which. Both files of the
+// chart model are saved so.
+TEST(SafeSave, AFileSizeLimitRefusesTheSaveBeforeItStarts) {
+  if (geteuid() != 0) GTEST_SKIP() << "taking other identities and giving files away need root";
+  const std::unique_ptr<tpen_fichier> f = grand_chart();
+  for (const personne* qui : {static_cast<const personne*>(nullptr), &kMembre}) {
+    for (const bool ignore : {false, true}) {
+      for (const bool ancien_au_dela : {false, true}) {
+        for (const ecrivain& e : ecrivains) {
+          SCOPED_TRACE(
+              std::string(qui ? qui->nom : "root") +
+              (ignore ? ", the signal ignored" : ", the signal kills") +
+              (ancien_au_dela ? ", the old text beyond the limit" : ", the new text beyond it") +
+              (*e.suffixe ? ", drawing" : ", chart"));
+          const std::string neuf = texte_neuf(e, *f);
+          const std::string ancien =
+              ancien_au_dela ? std::string(neuf.size() + 5000, 'o') : "old text";
+          const rlim_t limite = ancien_au_dela ? neuf.size() + 100 : neuf.size() - 1;
+          dossier_commun dir;
+          if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
+          const std::string cible = dir / (std::string("c.gt") + e.suffixe);
+          ASSERT_TRUE(chart_partage(cible, ancien, "", 0664, false));
+          const std::string issue = dans_un_enfant([&] {
+            const struct rlimit r = {limite, limite};
+            if (signal(SIGXFSZ, ignore ? SIG_IGN : SIG_DFL) == SIG_ERR ||
+                setrlimit(RLIMIT_FSIZE, &r) != 0)
+              return std::string("no limit");
+            return une_sauvegarde(e, *f, dir / "c.gt", qui)();
+          });
+          const bool sauve = ancien_au_dela && !qui;
+          EXPECT_EQ(issue, sauve            ? "saved"
+                           : ancien_au_dela ? e.message + cible + ": cannot copy the old text of " +
+                                                  cible + " beside it: File too large"
+                                            : e.message + cible + ": cannot write " + cible +
+                                                  ": File too large");
+          EXPECT_EQ(mox_test::file_text(cible), sauve ? neuf : ancien);
+          EXPECT_EQ(entrees(dir.path()).size(), 1u);
+        }
+      }
+    }
+  }
+}
+
+// A member of the group saves a chart into the chart itself on a btrfs,
+// where a write over the chart's own blocks needs room of its own (the
+// file system copies on write), as its room runs out: from a full file
+// system, room is freed a few blocks at a time until a save ends other
+// than refused. At every step the chart holds its old text or the new one
+// and the answer says which, or the answer names the copy that holds the
+// old text.
+TEST(SafeSave, ACollaboratorsSaveOnAFullBtrfs) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a file system and taking identities need root";
+  if (!mox_test::on_path("mkfs.btrfs")) GTEST_SKIP() << "mkfs.btrfs is not installed";
+  const std::unique_ptr<tpen_fichier> f = grand_chart();
+  const ecrivain& e = ecrivains[0];
+  const std::string neuf = texte_neuf(e, *f);
+  const std::string ancien(neuf.size() + 3000, 'o');
+  dossier_commun dir;
+  if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
+  mox_test::scratch_dir image;
+  const std::string cible = dir / "c.gt";
+  const std::string vu = dans_un_btrfs(image / "fs.img", dir.path(), [&] {
+    if (!chart_partage(cible, ancien, "", 0664, false)) return std::string("no chart");
+    remplit(dir.path());
+    const std::string filler = dir / "filler";
+    const std::string garde = ", its old text is kept in ";
+    std::string faux;  // the steps whose chart and answer disagree
+    for (int pas = 0; pas < 400; ++pas) {
+      const std::string issue = sauvegarde_de(kMembre, e, *f, cible);
+      const std::string lu = mox_test::file_text(cible);
+      const std::size_t copie = issue.find(garde);
+      const bool refuse = issue.rfind(e.message, 0) == 0 && copie == std::string::npos;
+      if (issue == "saved" || issue.rfind(e.fait + cible + ", but ", 0) == 0) {
+        if (lu != neuf) faux += issue + ": another text than the new one\n";
+      } else if (copie != std::string::npos) {
+        if (mox_test::file_text(issue.substr(copie + garde.size())) != ancien)
+          faux += issue + ": the copy holds another text than the old one\n";
+      } else if (!refuse || lu != ancien) {
+        faux += issue + ": another text than the old one\n";
+      }
+      if (!refuse || lu != ancien)
+        return faux + (pas > 0 ? "ended after refusals" : "ended at once");
+      // A few blocks more, once the file system has let go of them.
+      struct stat info;
+      if (stat(filler.c_str(), &info) != 0 || info.st_size < 4096 ||
+          truncate(filler.c_str(), info.st_size - 4096) != 0)
+        return faux + "no room left to free";
+      sync();
+    }
+    return faux + "never saved";
+  });
+  if (vu.rfind("skip: ", 0) == 0) GTEST_SKIP() << vu;
+  EXPECT_EQ(vu, "ended after refusals");
 }
 
 // Two saves at once of the same chart, which has an ACL and a user
@@ -510,6 +675,96 @@ bool suivi_par_un_traceur(pid_t pid, const std::atomic<bool>& fini) {
   return false;
 }
 
+// Has strace follow the calling process, which lets it, and hold each of
+// its calls named by appels a while before it starts; false when strace
+// does not follow it within a few seconds. strace ends with the process.
+bool retarde_ses_appels(const std::string& appels) {
+  const pid_t moi = getpid();
+  prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
+  const pid_t traceur = fork();
+  if (traceur == 0) {
+    const std::string pid = std::to_string(moi), trace = "trace=" + appels,
+                      injection = "inject=" + appels + ":delay_enter=3000";
+    execlp("strace", "strace", "-qq", "-e", trace.c_str(), "-e", injection.c_str(), "-o",
+           "/dev/null", "-p", pid.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const std::atomic<bool> jamais = false;
+  return traceur > 0 && suivi_par_un_traceur(moi, jamais);
+}
+
+// Two collaborators, the one the ACL names and a member of the group, save
+// two charts of different lengths into the same chart at once, round after
+// round, each round in a chart of its own; each saver is held a while
+// before each change of a file's length, between the writing of its text
+// and the end of its save. The saves take turns: every chart ends
+// holding one of the two texts whole, and every save is made.
+TEST(SafeSave, TwoCollaboratorsSavingAtOnceTakeTurns) {
+  if (geteuid() != 0) GTEST_SKIP() << "taking other identities and giving files away need root";
+  if (!mox_test::on_path("strace")) GTEST_SKIP() << "strace is not installed";
+  const std::unique_ptr<tpen_fichier> long_chart = grand_chart();
+  tpen_fichier court;
+  const std::list<tpen_action> aucune;
+  court.add_fin_etape(tpen_etape(ETAPE_IS, 1, 0, 0, &aucune));
+  const ecrivain& e = ecrivains[0];
+  const std::string textes[] = {texte_neuf(e, *long_chart), texte_neuf(e, court)};
+  ASSERT_GT(textes[0].size(), 10 * textes[1].size());
+  dossier_commun dir;
+  const std::string raison = hors_d_usage(dir);
+  if (!raison.empty()) GTEST_SKIP() << raison;
+  constexpr int kTours = 200;
+  for (int i = 0; i < kTours; ++i) {
+    ASSERT_TRUE(chart_partage(dir / ("c" + std::to_string(i) + ".gt"), "old text",
+                              acl_de_1002(6, 6, 6, 6, 0), 0660, false));
+  }
+  // The round each saver has reached, shared by the two processes.
+  void* partage = mmap(nullptr, 2 * sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
+                       MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(partage, MAP_FAILED);
+  std::atomic<int>* tours = new (partage) std::atomic<int>[2] {};
+  const tpen_fichier* charts[] = {long_chart.get(), &court};
+  const personne* savers[] = {&kNomme, &kMembre};
+  std::string issues[2];
+  const auto sauve = [&](int moi) {
+    issues[moi] = dans_un_enfant([&] {
+      if (!retarde_ses_appels("ftruncate")) return std::string("not followed");
+      if (!devient(savers[moi]->uid, savers[moi]->groupes)) return std::string("no identity");
+      mox_test::stream_capture sortie(std::cout), erreurs;
+      int faites = 0;
+      std::string refus;
+      for (int i = 0; i < kTours; ++i) {
+        // Both saves of a round start together.
+        tours[moi] = i + 1;
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (tours[1 - moi] < i + 1 && std::chrono::steady_clock::now() < fin)
+          std::this_thread::yield();
+        std::string erreur;
+        if (e.ecrit(*charts[moi], dir / ("c" + std::to_string(i) + ".gt"), &erreur))
+          ++faites;
+        else if (refus.empty())
+          refus = erreur;
+      }
+      return std::to_string(faites) + " saved " + refus;
+    });
+  };
+  std::thread l_un(sauve, 0), l_autre(sauve, 1);
+  l_un.join();
+  l_autre.join();
+  munmap(partage, 2 * sizeof(std::atomic<int>));
+  if (issues[0] == "not followed" || issues[1] == "not followed")
+    GTEST_SKIP() << "strace could not follow the save";
+  const std::string toutes = std::to_string(kTours) + " saved ";
+  EXPECT_EQ(issues[0], toutes);
+  EXPECT_EQ(issues[1], toutes);
+  int melanges = 0;
+  for (int i = 0; i < kTours; ++i) {
+    const std::string lu = mox_test::file_text(dir / ("c" + std::to_string(i) + ".gt"));
+    if (lu != textes[0] && lu != textes[1]) ++melanges;
+  }
+  EXPECT_EQ(melanges, 0) << "of " << kTours << " charts";
+  EXPECT_EQ(entrees(dir.path()).size(), static_cast<std::size_t>(kTours));
+}
+
 // Runs `sauve` in a child process that waits until strace follows it, with
 // the options given (the calls traced, those whose result is injected);
 // journal is strace's record. pendant, when given, runs once strace
@@ -609,40 +864,156 @@ TEST(SafeSave, TheFolderIsSyncedAfterTheRename) {
   }
 }
 
-// The issues of a save on a fault of the system, each brought by strace: a
-// fault before the chart is in place fails the save and leaves the old
-// chart whole; a folder that cannot be synced after it is in place fails
-// the save and says that the chart is saved. Both files of the chart model
-// are saved so, over a chart of the owner 1001 and the group 2000 with a
-// user attribute and an ACL, or the attribute alone, by root (the new file replaces the chart) or
-// by a member of the group (the chart is written into itself).
+// The issues of a save on a fault of the system, each brought by strace,
+// over a chart of the owner 1001 and the group 2000 with a user attribute
+// and an ACL, or the attribute alone, saved by root (the new file replaces
+// the chart) or by a member of the group (the chart is written into
+// itself, its old text copied beside it first where he may read it). The
+// chart holds its old text, or the new one, and the answer says which: a
+// fault before the new text is whole fails the save and leaves the old
+// text (put back from its copy where the chart had begun to change); one
+// after it, a sync, says that the chart is saved; where the old text
+// cannot be put back, the answer says that the chart is damaged and names
+// the copy that holds its old text. Both files of the chart model are
+// saved so.
 TEST(SafeSave, FaultsOfTheSystemAreTold) {
   if (geteuid() != 0) GTEST_SKIP() << "taking other identities and giving files away need root";
   if (!mox_test::on_path("strace")) GTEST_SKIP() << "strace is not installed";
   const std::unique_ptr<tpen_fichier> f = grand_chart();
   const std::string liste = acl_de_1002(6, 6, 6, 6, 4);
+  enum ancien_texte { court, de_meme_taille, plus_long };
   const struct {
     const char* quoi;
-    const char* appels;     // the calls that fail
-    const char* injection;  // how they fail
-    const personne* qui;    // the saver; root when null
-    bool avec_acl;          // the old chart has an access ACL beside its user attribute
-    bool tient;             // the blocks of the old chart hold the new text
-    const char* raison;     // the reason told, after the path; "" when saved
-    bool en_place;          // the new text is in place
+    const char* appels;                   // the calls that fail
+    std::vector<const char*> injections;  // how they fail
+    const personne* qui;                  // the saver; root when null
+    bool avec_acl;  // the old chart has an access ACL beside its user attribute
+    mode_t mode;    // the old chart's
+    ancien_texte ancien;
+    const char* raison;  // the reason told, after the path; "" when saved
+    bool en_place;       // the new text is in place
+    bool endommage;      // the chart is damaged; its old text is kept in the copy
   } cas[] = {
-      {"no room for the user attribute", "fsetxattr", ":error=ENOSPC", nullptr, false, false,
-       "cannot copy the extended attributes of %: No space left on device", false},
-      {"no room for an attribute", "fsetxattr", ":error=ENOSPC", nullptr, true, false,
-       "cannot copy the extended attributes of %: No space left on device", false},
-      {"an access ACL that cannot be read", "getxattr,fgetxattr", ":error=EACCES", nullptr, true,
-       false, "cannot copy the extended attributes of %: Permission denied", false},
-      {"a folder that cannot be synced", "fsync", ":error=EIO:when=2", nullptr, true, false,
-       "cannot sync the folder of %: Input/output error", true},
-      {"no reservation, the chart's blocks hold the text", "fallocate", ":error=EOPNOTSUPP",
-       &kMembre, true, true, "", true},
-      {"no reservation, they do not", "fallocate", ":error=EOPNOTSUPP", &kMembre, true, false,
-       "cannot reserve room for the new text in %: Operation not supported", false},
+      {"no room for the user attribute",
+       "fsetxattr",
+       {"fsetxattr:error=ENOSPC"},
+       nullptr,
+       false,
+       0664,
+       court,
+       "cannot copy the extended attributes of %: No space left on device",
+       false,
+       false},
+      {"no room for an attribute",
+       "fsetxattr",
+       {"fsetxattr:error=ENOSPC"},
+       nullptr,
+       true,
+       0664,
+       court,
+       "cannot copy the extended attributes of %: No space left on device",
+       false,
+       false},
+      {"an access ACL that cannot be read",
+       "getxattr,fgetxattr",
+       {"getxattr,fgetxattr:error=EACCES"},
+       nullptr,
+       true,
+       0664,
+       court,
+       "cannot copy the extended attributes of %: Permission denied",
+       false,
+       false},
+      {"a mode that cannot be set",
+       "fchmod",
+       {"fchmod:error=EIO"},
+       nullptr,
+       true,
+       0664,
+       court,
+       "cannot copy the mode of %: Input/output error",
+       false,
+       false},
+      {"a folder that cannot be synced",
+       "fsync",
+       {"fsync:error=EIO:when=2"},
+       nullptr,
+       true,
+       0664,
+       court,
+       "cannot sync the folder of %: Input/output error",
+       true,
+       false},
+      {"no reservation, the chart's blocks hold the text",
+       "fallocate",
+       {"fallocate:error=EOPNOTSUPP"},
+       &kMembre,
+       true,
+       0664,
+       de_meme_taille,
+       "",
+       true,
+       false},
+      {"no reservation, they do not, the old text copied",
+       "fallocate",
+       {"fallocate:error=EOPNOTSUPP"},
+       &kMembre,
+       true,
+       0664,
+       court,
+       "",
+       true,
+       false},
+      {"no reservation, they do not, a chart he may only write",
+       "fallocate",
+       {"fallocate:error=EOPNOTSUPP"},
+       &kMembre,
+       true,
+       0620,
+       court,
+       "cannot reserve room for the new text in %: Operation not supported",
+       false,
+       false},
+      {"a copy of the old text that cannot be synced",
+       "fsync",
+       {"fsync:error=EIO"},
+       &kMembre,
+       true,
+       0664,
+       plus_long,
+       "cannot copy the old text of % beside it: Input/output error",
+       false,
+       false},
+      {"a chart that cannot be cut to the new text",
+       "ftruncate",
+       {"ftruncate:error=EIO"},
+       &kMembre,
+       true,
+       0664,
+       plus_long,
+       "cannot write %: Input/output error",
+       false,
+       false},
+      {"a chart that cannot be synced",
+       "fsync",
+       {"fsync:error=EIO:when=2"},
+       &kMembre,
+       true,
+       0664,
+       court,
+       "cannot sync %: Input/output error",
+       true,
+       false},
+      {"a chart whose old text cannot be put back",
+       "ftruncate,fsync",
+       {"ftruncate:error=EIO", "fsync:error=EIO:when=2+"},
+       &kMembre,
+       true,
+       0664,
+       plus_long,
+       "cannot write %: Input/output error; % is damaged, its old text is kept in @",
+       false,
+       true},
   };
   for (const auto& c : cas) {
     for (const ecrivain& e : ecrivains) {
@@ -652,25 +1023,39 @@ TEST(SafeSave, FaultsOfTheSystemAreTold) {
       if (!raison.empty()) GTEST_SKIP() << raison;
       mox_test::scratch_dir traces;
       const std::string neuf = texte_neuf(e, *f);
-      const std::string ancien = c.tient ? std::string(neuf.size(), 'o') : "old text";
+      const std::string ancien = c.ancien == court ? "old text"
+                                 : c.ancien == de_meme_taille
+                                     ? std::string(neuf.size(), 'o')
+                                     : std::string(neuf.size() + 5000, 'o');
       const std::string cible = dir / (std::string("c.gt") + e.suffixe);
-      ASSERT_TRUE(chart_partage(cible, ancien, c.avec_acl ? liste : "", 0664, true));
+      ASSERT_TRUE(chart_partage(cible, ancien, c.avec_acl ? liste : "", c.mode, true));
       const std::map<std::string, std::string> attendus = attributs(cible);
 
-      const appels_traces t = trace_la_sauvegarde(traces / "strace",
-                                                  {"-e", std::string("trace=") + c.appels, "-e",
-                                                   std::string("inject=") + c.appels + c.injection},
+      std::vector<std::string> options{"-e", std::string("trace=") + c.appels};
+      for (const char* injection : c.injections) {
+        options.push_back("-e");
+        options.push_back(std::string("inject=") + injection);
+      }
+      const appels_traces t = trace_la_sauvegarde(traces / "strace", options,
                                                   une_sauvegarde(e, *f, dir / "c.gt", c.qui));
       if (!t.suivi) GTEST_SKIP() << t.raison;
-      std::string dit = c.raison;
-      for (std::size_t p; (p = dit.find('%')) != std::string::npos;)
-        dit.replace(p, 1, cible);
+      const std::string copie = ".mox" + std::to_string(t.pid) + "_0";
+      const std::string dit = remplace(c.raison, {{'%', cible}, {'@', dir / copie}});
       EXPECT_EQ(t.issue, dit.empty()  ? "saved"
                          : c.en_place ? e.fait + cible + ", but " + dit
                                       : e.message + cible + ": " + dit);
-      EXPECT_EQ(mox_test::file_text(cible), c.en_place ? neuf : ancien);
+      std::set<std::string> restent{"c.gt" + std::string(e.suffixe)};
+      if (c.endommage) {
+        restent.insert(copie);
+        EXPECT_EQ(mox_test::file_text(dir / copie), ancien);
+      } else {
+        EXPECT_EQ(mox_test::file_text(cible), c.en_place ? neuf : ancien);
+      }
+      EXPECT_EQ(entrees(dir.path()), restent);
       EXPECT_EQ(attributs(cible), attendus);
-      EXPECT_EQ(entrees(dir.path()), std::set<std::string>{"c.gt" + std::string(e.suffixe)});
+      struct stat info;
+      ASSERT_EQ(stat(cible.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, c.mode) << std::oct << (info.st_mode & 07777);
     }
   }
 }
@@ -685,7 +1070,7 @@ bool au_debut_du_texte(pid_t pid) {
     std::ifstream appel(processus + "/syscall");
     long numero = -1;
     std::string fd;
-    if (appel >> numero >> fd && numero == SYS_write) {
+    if (appel >> numero >> fd && (numero == SYS_write || numero == SYS_pwrite64)) {
       std::error_code erreur;
       const std::string fichier =
           std::filesystem::read_symlink(
@@ -748,7 +1133,8 @@ TEST(SafeSave, WhatIsLookedAtIsWhatIsKept) {
       // text among them, which comes after its look at the chart.
       bool mis = false;
       const appels_traces t = trace_la_sauvegarde(
-          traces / "strace", {"-e", "trace=write", "-e", "inject=write:delay_enter=100000"},
+          traces / "strace",
+          {"-e", "trace=write,pwrite64", "-e", "inject=write,pwrite64:delay_enter=100000"},
           une_sauvegarde(e, *f, dir / "c.gt"), [&](pid_t pid) {
             mis = au_debut_du_texte(pid) && rename(intrus.c_str(), cible.c_str()) == 0;
           });
