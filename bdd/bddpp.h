@@ -204,6 +204,8 @@ class bddpp_manager {
                                 const std::string& wire_prefix, std::ostream& os, bdd_node* n);
 
   // ---- Structure dumps and node lists (bddpp_dumps.cpp) ----
+  // A handle on a node that is no function of this manager ends the process
+  // (exit_unless_own); an empty one writes nothing.
   void Print_bdd_structure(std::ostream& os, const bdd& f);
   void Print_bdd_structure(FILE* file, const bdd& f);
   void Print_bdd_structure_loc(std::ostream& os, int indent, bdd_node* n);
