@@ -204,6 +204,8 @@ class bddpp_manager {
                                 const std::string& wire_prefix, std::ostream& os, bdd_node* n);
 
   // ---- Structure dumps and node lists (bddpp_dumps.cpp) ----
+  // A handle on a node that is no function of this manager ends the process
+  // (exit_unless_own); an empty one writes nothing.
   void Print_bdd_structure(std::ostream& os, const bdd& f);
   void Print_bdd_structure(FILE* file, const bdd& f);
   void Print_bdd_structure_loc(std::ostream& os, int indent, bdd_node* n);
@@ -232,7 +234,8 @@ class bddpp_manager {
   // Writes into literals the first path to true below n (then sides first);
   // 1 when there is one.
   int Bdd_OneSat(const bdd_node* n, int link, int* literals) const;
-  // The cube of the first path to true of f; constant false for constant false.
+  // The cube of the first path to true of f; constant false for constant
+  // false. An empty handle ends the process as Bdd_OneSat does.
   bdd Bdd_satisfy(const bdd& f);
   int Bdds_excl(const bdd& f, const bdd& g);
 
@@ -421,7 +424,8 @@ class bddpp_manager {
   // ends the process.
   void cube_literals(int link, const bdd_node* node, std::vector<cube_literal>& literals) const;
   // The literals of the first path to true below (link, n), then sides
-  // first, found without recursion; false when there is none.
+  // first, found without recursion; false when there is none. A null n (an
+  // empty handle's) ends the process with Bdd_OneSat's message.
   bool first_true_path(int link, const bdd_node* n, std::vector<cube_literal>& literals) const;
   // The product of literals in ascending order index, built from the last
   // up: each conjunction puts one node above the product below it.

@@ -20,6 +20,8 @@ long bddpp_manager::number_roots(const std::list<bdd>& fs) {
 }
 
 void bddpp_manager::Print_bdd_structure(std::ostream& os, const bdd& f) {
+  // The dump names the variables with this manager's names.
+  if (f.node()) exit_unless_own("Print_bdd_structure", f);
   bdd_node* root = f.node();
   number_roots({f});
   if (f.link_type() == -1) {

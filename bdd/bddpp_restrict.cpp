@@ -93,10 +93,6 @@ bdd bddpp_manager::Bdd_reduce(const bdd& f, const bdd& a) {
 }
 
 int bddpp_manager::Bdd_OneSat(const bdd_node* n, int link, int* literals) const {
-  if (!n) {
-    std::cerr << "ERROR: call bddpp_manager::Bdd_OneSat() with null reference" << std::endl;
-    std::exit(1);
-  }
   std::vector<cube_literal> path;
   const bool found = first_true_path(link, n, path);
   for (const cube_literal& l : path)
@@ -106,6 +102,10 @@ int bddpp_manager::Bdd_OneSat(const bdd_node* n, int link, int* literals) const 
 
 bool bddpp_manager::first_true_path(int link, const bdd_node* n,
                                     std::vector<cube_literal>& literals) const {
+  if (!n) {
+    std::cerr << "ERROR: call bddpp_manager::Bdd_OneSat() with null reference" << std::endl;
+    std::exit(1);
+  }
   literals.clear();
   // Below a node every function but a terminal one has a path to true: the
   // then side is left only when it is constant false.

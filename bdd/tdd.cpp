@@ -30,6 +30,15 @@ void for_each_cube_literal(bddpp_manager& m, const bdd& p, Visit visit) {
   }
 }
 
+// Whether f is a function of m; otherwise says so on the error stream for
+// the operation of the tree.
+bool refuses(const char* operation, const bddpp_manager* m, const bdd& f) {
+  if (f.of_manager(m)) return false;
+  std::cerr << "in Tdd::" << operation << "() : error: bdd not allocated or of another manager !"
+            << std::endl;
+  return true;
+}
+
 }  // namespace
 
 // Builds the tree of each distinct function once, so that a function met
@@ -431,10 +440,7 @@ Tdd::Tdd(bddpp_manager* m, const bdd& f) : manager(m) {
   }
   // An empty handle, or one of another manager, has no cofactors to build
   // on: the tree stays an empty node.
-  if (!f.of_manager(manager)) {
-    std::cerr << "in Tdd::Tdd() : error: bdd not allocated or of another manager !" << std::endl;
-    return;
-  }
+  if (refuses("Tdd", manager, f)) return;
   builder(manager).fill(*this, f);
 }
 
@@ -460,6 +466,15 @@ int Tdd::Bdd_implicants_loc(const bdd& path, int count, std::vector<bdd>& produc
   if (!manager || !var.node()) return count;
   if (count < 0 || static_cast<size_t>(count) > products.size()) {
     count = static_cast<int>(products.size());
+  }
+  // The walk reads the literals of the path and of the stored products: an
+  // empty handle or a function of another manager among them ends the
+  // process, as the covers do.
+  const auto refused = [this](const bdd& cube) {
+    return refuses("Bdd_implicants_loc", manager, cube);
+  };
+  if (refused(path) || std::any_of(products.begin(), products.begin() + count, refused)) {
+    std::exit(1);
   }
   collector c(manager, *this, path, products, count);
   c.walk(*this);

@@ -38,7 +38,9 @@ class Tdd {
   // count: each path to a true leaf, the literals chosen on the way added to
   // path (constant false once they contradict it), replaces the first stored
   // product that implies it, or is appended. More than the manager's product
-  // limit ends the process.
+  // limit ends the process, and so does a path or stored product that is an
+  // empty handle or a function of another manager. An empty node collects
+  // nothing and reads neither.
   int Bdd_implicants_loc(const bdd& path, int count, std::vector<bdd>& products);
   void Print_bdd_structure(std::ostream& os) const;
   void Print_bdd_structure_loc(std::ostream& os, int indent) const;

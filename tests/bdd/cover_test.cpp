@@ -592,6 +592,41 @@ TEST_F(Implicants, ATreeWithoutManagerStaysEmpty) {
   }
 }
 
+// The path and the stored products are cubes of the tree's manager: an
+// empty handle or a function of another manager among them ends the
+// process, before anything is collected.
+TEST_F(Implicants, TheCollectionOfABadCubeEndsTheProcess) {
+  bddpp_manager other;
+  for (const char* name : {"p", "q", "r", "s", "t", "u"})
+    other.New_var_last(name);
+  const bdd foreign = other.Bdd_var_by_name("u");
+  Tdd tree_of_ab(&m, And(a, b));
+  Tdd leaf(&m, m.Bdd_one());
+  const struct {
+    const char* what;
+    Tdd* tree;
+    bdd path;
+    std::vector<bdd> products;
+  } cases[] = {
+      {"an empty path", &tree_of_ab, bdd(), {}},
+      {"an empty path to a leaf", &leaf, bdd(), {a}},
+      {"a path of another manager", &tree_of_ab, foreign, {}},
+      {"a path of another manager to a leaf", &leaf, foreign, {a}},
+      {"an empty stored product", &tree_of_ab, m.Bdd_one(), {a, bdd()}},
+      {"a stored product of another manager", &leaf, c, {a, foreign}},
+  };
+  for (const auto& t : cases) {
+    EXPECT_EXIT(
+        {
+          std::vector<bdd> products = t.products;
+          t.tree->Bdd_implicants_loc(t.path, static_cast<int>(products.size()), products);
+        },
+        testing::ExitedWithCode(1),
+        "^in Tdd::Bdd_implicants_loc\\(\\) : error: bdd not allocated or of another manager !\n$")
+        << t.what;
+  }
+}
+
 TEST_F(Implicants, TheCollectionHoldsAMillionProducts) {
   // A million stored products that do not imply the new implicant b.
   const int limit = bddpp_manager::Max_number_of_terms();

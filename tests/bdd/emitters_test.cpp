@@ -174,6 +174,41 @@ TEST_F(Emitters, StructureDump) {
             "   )\n");
 }
 
+// The dump reads the names of this manager's variables: a handle on a node
+// that is no function of it ends the process, as the covers do; an empty
+// handle has no node to number or write.
+TEST_F(Emitters, StructureDumpOfAHandleOfAnotherManager) {
+  bddpp_manager other;
+  for (const char* name : {"p", "q", "r", "s", "t", "u"})
+    other.New_var_last(name);
+  const bdd foreign = other.Bdd_and(other.Bdd_var_by_name("t"), other.Bdd_var_by_name("u"));
+  const struct {
+    const char* what;
+    bdd f;
+  } cases[] = {
+      {"a function of another manager", foreign},
+      {"this manager's name on another manager's node", bdd(&m, 1, foreign.node())},
+      {"another manager's name on this manager's node", bdd(&other, 1, f.node())},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          std::ostringstream os;
+          m.Print_bdd_structure(os, c.f);
+        },
+        testing::ExitedWithCode(1),
+        "^ERROR in bddpp_manager::Print_bdd_structure\\(\\):\n"
+        "   bdd : adr manager= .*, is not allocated or associated with a bad BDD "
+        "manager\\.\\.\\.\n$")
+        << c.what;
+  }
+  mox_test::stream_capture err;
+  std::ostringstream os;
+  m.Print_bdd_structure(os, bdd());
+  EXPECT_EQ(os.str(), "");
+  EXPECT_EQ(err.take(), "Warning: call bddpp_manager::Bdd_incremental_id() with null reference!\n");
+}
+
 TEST_F(Emitters, StructureDumpOfSharedNodes) {
   // g = if a then b XOR c else (NOT b) AND c: c's node is written on
   // every path, the inner nodes once each.

@@ -72,6 +72,19 @@ TEST_F(Restriction, SatisfyingCubesPreferThenSides) {
   EXPECT_EQ(m.Bdd_satisfy(m.Bdd_zero()), m.Bdd_zero());
 }
 
+// An empty handle has no node to search from: the search's own check ends
+// the process; a function of another manager is refused and gives constant
+// false.
+TEST_F(Restriction, SatisfyingCubeOfABadHandle) {
+  EXPECT_EXIT(m.Bdd_satisfy(bdd()), testing::ExitedWithCode(1),
+              "^ERROR: call bddpp_manager::Bdd_OneSat\\(\\) with null reference\n$");
+  bddpp_manager other;
+  const bdd x = other.New_var_last("x");
+  mox_test::stream_capture err;
+  EXPECT_EQ(m.Bdd_satisfy(x), m.Bdd_zero());
+  EXPECT_EQ(err.take(), "Error in bddpp_manager::Bdd_satisfy(): bdd of another manager!\n");
+}
+
 TEST_F(Restriction, OneSatisfyingPath) {
   std::vector<int> literals(4, 2);
   const bdd f = And(Not(a), c);
