@@ -1061,9 +1061,10 @@ TEST(SafeSave, FaultsOfTheSystemAreTold) {
 }
 
 // Waits until the process pid, which strace follows, stands at the start
-// of a write into a temporary file of the save (one of ".mox" and a
-// number); false when it does not within a few seconds.
-bool au_debut_du_texte(pid_t pid) {
+// of a write into a file whose name begins with debut (".mox" and a
+// number: a temporary file of the save); false when it does not within a
+// few seconds.
+bool au_debut_d_une_ecriture(pid_t pid, const std::string& debut) {
   const std::string processus = "/proc/" + std::to_string(pid);
   const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::chrono::steady_clock::now() < fin) {
@@ -1077,7 +1078,7 @@ bool au_debut_du_texte(pid_t pid) {
               processus + "/fd/" + std::to_string(std::stol(fd, nullptr, 16)), erreur)
               .filename()
               .string();
-      if (fichier.rfind(".mox", 0) == 0) return true;
+      if (fichier.rfind(debut, 0) == 0) return true;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -1136,7 +1137,8 @@ TEST(SafeSave, WhatIsLookedAtIsWhatIsKept) {
           traces / "strace",
           {"-e", "trace=write,pwrite64", "-e", "inject=write,pwrite64:delay_enter=100000"},
           une_sauvegarde(e, *f, dir / "c.gt"), [&](pid_t pid) {
-            mis = au_debut_du_texte(pid) && rename(intrus.c_str(), cible.c_str()) == 0;
+            mis =
+                au_debut_d_une_ecriture(pid, ".mox") && rename(intrus.c_str(), cible.c_str()) == 0;
           });
       if (!t.suivi) GTEST_SKIP() << t.raison;
       ASSERT_TRUE(mis);
@@ -1161,6 +1163,33 @@ TEST(SafeSave, WhatIsLookedAtIsWhatIsKept) {
       EXPECT_EQ(attributs(cible), attendus);
       EXPECT_EQ(mox_test::file_text(cible), *e.suffixe ? texte_neuf(e, *f) : donnees("machine.gt"));
     }
+  }
+}
+
+// A collaborator's save killed as it begins to write into the chart leaves
+// beside it the copy that holds its old text. Both files of the chart
+// model are saved so.
+TEST(SafeSave, AKilledSaveLeavesTheOldTextBesideTheChart) {
+  if (geteuid() != 0) GTEST_SKIP() << "taking other identities and giving files away need root";
+  if (!mox_test::on_path("strace")) GTEST_SKIP() << "strace is not installed";
+  const std::unique_ptr<tpen_fichier> f = grand_chart();
+  for (const ecrivain& e : ecrivains) {
+    SCOPED_TRACE(*e.suffixe ? "drawing" : "chart");
+    dossier_commun dir;
+    if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
+    mox_test::scratch_dir traces;
+    const std::string nom = std::string("c.gt") + e.suffixe;
+    ASSERT_TRUE(chart_partage(dir / nom, "old text", "", 0664, false));
+    bool tue = false;
+    const appels_traces t = trace_la_sauvegarde(
+        traces / "strace", {"-e", "trace=pwrite64", "-e", "inject=pwrite64:delay_enter=100000"},
+        une_sauvegarde(e, *f, dir / "c.gt", &kMembre),
+        [&](pid_t pid) { tue = au_debut_d_une_ecriture(pid, nom) && kill(pid, SIGKILL) == 0; });
+    if (!tue && !t.suivi) GTEST_SKIP() << t.raison;
+    ASSERT_TRUE(tue);
+    const std::string copie = ".mox" + std::to_string(t.pid) + "_0";
+    EXPECT_EQ(entrees(dir.path()), (std::set<std::string>{nom, copie}));
+    EXPECT_EQ(mox_test::file_text(dir / copie), "old text");
   }
 }
 
