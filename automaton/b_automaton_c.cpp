@@ -156,7 +156,7 @@ void b_automaton::INO_put_grafcet(std::ostream& os, int, const std::string& P,
   const std::list<std::string> functions = {"setup", "loop", "my_setup", "my_before", "my_after"};
   writer_spelling::identifiers ids = module_identifiers(*this, p, read, functions, inputs_list());
   // The inputs' and the pulses' functions are named by the signals alone,
-  // where g++ reads its own words and macros.
+  // where g++, and avr-g++ for a board, read their own words and macros.
   writer_spelling::identifiers alone(writer_spelling::kArduino);
   for (const std::string& x : inputs_list()) {
     ids.add(x, x);

@@ -27,10 +27,11 @@ std::string field(const std::string& name) {
   return writer_spelling::csharp_keyword(name) ? "@" + name : name;
 }
 
-// The class's name: "@" before a contextual keyword, as the fields are
-// spelled; a reserved keyword is left as it is, and refused.
+// The class's name: "@" before a contextual keyword or one of the
+// compilers' own, as the fields are spelled; a reserved keyword is left as
+// it is, and refused.
 std::string class_name(const std::string& P) {
-  return writer_spelling::csharp_contextual_keyword(P) ? "@" + P : P;
+  return writer_spelling::csharp_class_spelled_verbatim(P) ? "@" + P : P;
 }
 
 // The property of one field: test and assignment as the inputs' or the
@@ -68,6 +69,13 @@ void write_method(std::ostream& os, const char* comment, const char* head, const
      << std::endl
      << body << " }" << std::endl
      << std::endl;
+}
+
+// The class's name, which the namespace the text imports must not meet.
+writer_spelling::identifiers file_identifiers(const std::string& P) {
+  writer_spelling::identifiers ids(writer_spelling::kCsharpClass);
+  ids.add(class_name(P));
+  return ids;
 }
 
 // The identifiers of the class: its name and its members, fields,
@@ -116,7 +124,8 @@ writer_spelling::identifiers react_identifiers(const b_automaton& a, const std::
 void b_automaton::CSHARP_put(std::ostream& os, int, const std::string& P) const {
   date_if_stale();
   const std::string p = P + "_";
-  if (!class_identifiers(*this, P).accepted("CSHARP_put", std::cerr) ||
+  if (!file_identifiers(P).accepted("CSHARP_put", std::cerr) ||
+      !class_identifiers(*this, P).accepted("CSHARP_put", std::cerr) ||
       !react_identifiers(*this, P).accepted("CSHARP_put", std::cerr))
     return;
   write_banner(os, "// Libraries :");

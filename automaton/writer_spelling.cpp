@@ -144,6 +144,11 @@ const std::set<std::string> kCsharpReserved = {
     "throw",    "true",       "try",     "typeof",   "uint",      "ulong",    "unchecked",
     "unsafe",   "ushort",     "using",   "virtual",  "void",      "volatile", "while"};
 
+// Keywords of every C# compiler beyond the language's own list, read as
+// keywords wherever a name is expected; "@" + keyword is a name.
+const std::set<std::string> kCsharpCompilerKeywords = {"__arglist", "__makeref", "__reftype",
+                                                       "__refvalue"};
+
 // Names where the grammar does not expect a keyword: mcs (6.8) takes each
 // of them as a class name, but some, as "await", are read as keywords where
 // an expression is, and later compilers refuse a class named "file",
@@ -187,18 +192,27 @@ bool c_accepts(const std::string& s) {
 }
 
 // The macros g++ predefines in its default (GNU) mode without an
-// underscore first.
-const std::set<std::string> kGnuMacros = {"linux", "unix"};
+// underscore first, on the hosts that run SystemC.
+const std::set<std::string> kGnuHostMacros = {"linux", "unix"};
+// Those avr-g++, the compiler of the classic boards, predefines so.
+const std::set<std::string> kAvrMacros = {"AVR"};
 
 // A name that g++ leaves to the program where it stands alone: a C++ name
 // that is neither reserved to the compiler and its library (a "__"
 // anywhere, or "_" and a capital first: its keywords, builtins and
-// predefined macros are spelled so) nor one of its other predefined macros.
+// predefined macros are spelled so) nor one of the host's other predefined
+// macros.
 bool gnu_cxx_accepts(const std::string& s) {
   const bool reserved =
       s.find("__") != std::string::npos ||
       (s.size() > 1 && s[0] == '_' && std::isupper(static_cast<unsigned char>(s[1])) != 0);
-  return c_accepts(s) && !reserved && kGnuMacros.count(s) == 0;
+  return c_accepts(s) && !reserved && kGnuHostMacros.count(s) == 0;
+}
+
+// A sketch is compiled on the host as well as for a board: nor a macro
+// that avr-g++ predefines.
+bool sketch_accepts(const std::string& s) {
+  return gnu_cxx_accepts(s) && kAvrMacros.count(s) == 0;
 }
 
 // Nor a name that systemc.h or what it includes makes a macro or uses in
@@ -207,11 +221,24 @@ bool systemc_accepts(const std::string& s) {
   return gnu_cxx_accepts(s) && !systemc_header_name(s);
 }
 
+// The longest name C# compilers take, "@" not counted.
+constexpr size_t kCsharpLongest = 512;
+
 // "@" only before a keyword; a contextual keyword is a name as it stands
-// (the writer still spells the fields and the class "@" + keyword).
+// (the writer still spells the fields and the class "@" + keyword), a
+// reserved one or one of the compilers' own is not; no name longer than
+// the compilers take.
 bool csharp_accepts(const std::string& s) {
-  if (!s.empty() && s[0] == '@') return csharp_keyword(s.substr(1));
-  return c_like(s) && kCsharpReserved.count(s) == 0;
+  if (!s.empty() && s[0] == '@')
+    return csharp_keyword(s.substr(1)) && s.size() - 1 <= kCsharpLongest;
+  return c_like(s) && s.size() <= kCsharpLongest && kCsharpReserved.count(s) == 0 &&
+         kCsharpCompilerKeywords.count(s) == 0;
+}
+
+// Nor the namespace the class's text imports with "using System;", which a
+// class of that name would hide.
+bool csharp_class_accepts(const std::string& s) {
+  return csharp_accepts(s) && s != "System";
 }
 
 // A letter first, no "__", no "_" at the end, not a reserved word.
@@ -228,17 +255,18 @@ std::string described(const identifier& id) {
 }  // namespace
 
 const language kC{"C", c_accepts, true, false};
-const language kArduino{"Arduino", gnu_cxx_accepts, true, false};
+const language kArduino{"Arduino", sketch_accepts, true, false};
 const language kSystemc{"SystemC", systemc_accepts, true, false};
 const language kCsharp{"C#", csharp_accepts, true, true};
+const language kCsharpClass{"C#", csharp_class_accepts, true, true};
 const language kVhdl{"VHDL", vhdl_accepts, false, false};
 
 bool csharp_keyword(const std::string& word) {
-  return kCsharpReserved.count(word) != 0 || csharp_contextual_keyword(word);
+  return kCsharpReserved.count(word) != 0 || csharp_class_spelled_verbatim(word);
 }
 
-bool csharp_contextual_keyword(const std::string& word) {
-  return kCsharpContextual.count(word) != 0;
+bool csharp_class_spelled_verbatim(const std::string& word) {
+  return kCsharpContextual.count(word) != 0 || kCsharpCompilerKeywords.count(word) != 0;
 }
 
 void identifiers::add(const std::string& spelling, const std::string& signal) {

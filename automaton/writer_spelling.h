@@ -21,19 +21,30 @@ struct language {
   bool verbatim_at;
 };
 
-extern const language kC;        // C, also the Arduino sketch's prefixed names (C++)
-extern const language kArduino;  // the sketch's names written alone, as g++ reads them
-extern const language kSystemc;  // as kArduino, under systemc.h and what it includes
-extern const language kCsharp;   // keywords as "@" + keyword, contextual ones bare too
-extern const language kVhdl;     // VHDL-93, without extended identifiers
+// C, also the Arduino sketch's prefixed names (C++).
+extern const language kC;
+// The sketch's names written alone, as g++ reads them on the host and
+// avr-g++ for the classic boards.
+extern const language kArduino;
+// As g++ reads them on the host, under systemc.h and what it includes.
+extern const language kSystemc;
+// Keywords as "@" + keyword, contextual ones bare too; no name longer than
+// C# compilers take.
+extern const language kCsharp;
+// As kCsharp, and not the namespace the class's text imports.
+extern const language kCsharpClass;
+// VHDL-93, without extended identifiers.
+extern const language kVhdl;
 
-// Whether the word is a C# keyword, reserved or contextual, and so is
-// spelled "@" + word as a name. "value" is not one: "@value" in a setter
-// is still the value set.
+// Whether the word is a C# keyword, reserved, contextual or one of the
+// compilers' own, and so is spelled "@" + word as a name. "value" is not
+// one: "@value" in a setter is still the value set.
 bool csharp_keyword(const std::string& word);
-// Whether it is one of the contextual ones, which name a class when
-// spelled "@" + word (some compilers refuse a class named "file" bare).
-bool csharp_contextual_keyword(const std::string& word);
+// Whether a class so named is spelled "@" + word: a contextual keyword
+// (some compilers refuse a class named "file" bare) or one of the
+// compilers' own, as "__arglist"; a reserved keyword of the language is
+// left as it is, and refused.
+bool csharp_class_spelled_verbatim(const std::string& word);
 
 // One identifier of a text: the signal of the automaton it stands for, or
 // an empty signal for the text's own names (functions, arrays, ports).

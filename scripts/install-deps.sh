@@ -10,7 +10,7 @@ packages=(
   libfltk1.3-dev
   xvfb xauth xdotool x11-apps strace
   clang clang-format libclang-rt-14-dev
-  mono-mcs ghdl libsystemc-dev texlive-latex-base poppler-utils
+  mono-mcs ghdl libsystemc-dev texlive-latex-base poppler-utils gcc-avr avr-libc
   texlive-latex-recommended texlive-fonts-recommended texlive-lang-french
 )
 

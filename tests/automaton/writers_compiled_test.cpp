@@ -728,6 +728,36 @@ TEST(AutomatonCompiled, NamesAreRefusedOrCompiled) {
                    named_blif("_x", "y", "l", "s"),
                    "n7",
                    {"", "", "", alone("VHDL_put", "_x"), ""}});
+  // An input and an output named as keywords of C# compilers beyond the
+  // language's list, fields written "@" + keyword; the input is refused
+  // first where the names are refused.
+  for (const auto& [x, y] : {std::pair<std::string, std::string>{"__arglist", "__makeref"},
+                             std::pair<std::string, std::string>{"__reftype", "__refvalue"}})
+    cases.push_back(
+        {"input " + x + ", output " + y,
+         named_blif(x, y, "l", "s"),
+         "k" + std::to_string(cases.size()),
+         {"", alone("INO_put_grafcet", x), "", alone("VHDL_put", x), alone("SYSTEMC_put", x)}});
+  // avr-g++'s own macro: refused by the sketch only, where it stands alone.
+  cases.push_back({"input AVR",
+                   named_blif("AVR", "y", "l", "s"),
+                   "a1",
+                   {"", alone("INO_put_grafcet", "AVR"), "", "", ""}});
+  cases.push_back({"output AVR",
+                   named_blif("x", "AVR", "l", "s"),
+                   "a2",
+                   {"", alone("INO_put_grafcet", "AVR"), "", "", ""}});
+  // A class named System would hide the namespace its text imports.
+  cases.push_back(
+      {"class System",
+       named_blif("x", "y", "l", "s"),
+       "System",
+       {"", "", "CSHARP_put: the generated name \"System\" cannot be spelled \"System\" in C#\n",
+        "", ""}});
+  // The longest names C# compilers take, 512 characters: "P_" + input and
+  // the class's local "b_" + input, "GS_" + output.
+  cases.push_back(
+      {"long names", named_blif(std::string(510, 'i'), std::string(509, 'o'), "l", "s"), "b", {}});
   std::vector<std::unique_ptr<b_automaton>> owned;
   std::vector<systemc_module> modules;
   for (const named& c : cases) {

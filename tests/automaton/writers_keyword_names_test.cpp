@@ -1,11 +1,13 @@
 // Names that are keywords for some compiler only: a writer refuses a name
 // exactly where the real compiler refuses the text it would write, and
 // otherwise writes the name as it stands. C# classes named as contextual
-// keywords are written "@" + keyword, compiled by mcs and ticked by mono
-// against the automaton, and refused when a field takes the same name;
-// typeof, a keyword of g++'s and gcc's own modes, and g++'s own words and
-// macros are refused where a SystemC module or an Arduino sketch would
-// write them alone.
+// keywords or as the compilers' own are written "@" + keyword, compiled by
+// mcs and ticked by mono against the automaton, and refused when a field
+// takes the same name; a class System and names longer than C# compilers
+// take are refused; typeof, a keyword of g++'s and gcc's own modes, and
+// g++'s own words and macros are refused where a SystemC module or an
+// Arduino sketch would write them alone, and so is avr-g++'s AVR in a
+// sketch.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,6 +80,34 @@ int compile_csharp(const scratch_dir& dir, const written& text) {
       dir / "mcs.log", true);
 }
 
+// What a board's core and the user give a sketch, as small as it can be:
+// a body for each function the sketch declares extern, and a main that
+// runs setup and loop.
+std::string avr_stubs(const std::string& sketch) {
+  std::string stubs;
+  std::istringstream lines(sketch);
+  const std::string external = "extern ";
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(external, 0) != 0) continue;
+    const std::string declaration = line.substr(external.size());
+    const bool value = declaration.rfind("int ", 0) == 0;
+    stubs += substitute_string(declaration, ";", value ? " { return 0; }" : " {}") + "\n";
+  }
+  return stubs + "void setup(void);\nvoid loop(void);\n" +
+         "int main(void) {\n  setup();\n  for (;;) loop();\n}\n";
+}
+
+// The sketch built for a classic board by avr-g++, with the stubs.
+int compile_avr_sketch(const scratch_dir& dir, const written& text) {
+  const std::string sketch = dir.write("m.ino", text.first);
+  const std::string stubs = dir.write("stubs.cpp", avr_stubs(text.first));
+  return mox_test::run_program(
+      {"avr-g++", "-mmcu=atmega328p", "-std=gnu++11", "-Os", "-Wall", "-Werror", "-Wno-parentheses",
+       "-Wno-unused-variable", "-Wno-unused-but-set-variable", "-x", "c++", sketch, stubs, "-o",
+       dir / "m.elf"},
+      dir / "avr-g++.log", true);
+}
+
 const writer kC = [](const b_automaton& a, std::ostream& src, std::ostream& hdr,
                      const std::string& p) { a.C_put(src, hdr, 0, p); };
 // The sketch with every output a pulse, called alone by its name, or with
@@ -143,10 +173,19 @@ std::string verbatim_class(const std::string& text) {
       "public " + kStandIn + "()", "public @" + kStandIn + "()");
 }
 
-// A class named as a contextual keyword is written "@" + keyword where it
-// is declared and constructed, its other names as the writer writes them
-// for any other name, and ticks like the automaton.
-TEST(AutomatonKeywordNames, CsharpClassNamedAsContextualKeywordTicksLikeTheAutomaton) {
+// A class name, and whether the writer spells it "@" + name where the
+// class is declared and constructed.
+struct class_name {
+  std::string word;
+  bool verbatim;
+};
+
+// Writes the class of the automaton of named_blif("x", "y", "l", "s")
+// under each name: the stand-in's text with the name in its place ("@" +
+// name where the class is declared and constructed, when it is spelled so);
+// compiles them all with one driver and expects each to tick like the
+// automaton.
+void check_classes_tick(const std::vector<class_name>& names) {
   const auto a = writers_test::load_text(named_blif("x", "y", "l", "s"));
   ASSERT_TRUE(a);
   const written stand_in = write(kCsharp, *a, kStandIn);
@@ -156,13 +195,16 @@ TEST(AutomatonKeywordNames, CsharpClassNamedAsContextualKeywordTicksLikeTheAutom
   scratch_dir dir;
   std::vector<std::string> words, argv = {"mcs", "-nologo", "-warn:0", "-out:" + (dir / "m.exe")};
   std::string expected;
-  for (const std::string word : kContextualKeywords) {
+  for (const class_name& name : names) {
+    const std::string& word = name.word;
     SCOPED_TRACE(word);
     const written text = write(kCsharp, *a, word);
     EXPECT_EQ(text.err, "");
-    EXPECT_EQ(text.first, substitute_string(verbatim_class(stand_in.first), kStandIn, word));
+    EXPECT_EQ(text.first,
+              substitute_string(name.verbatim ? verbatim_class(stand_in.first) : stand_in.first,
+                                kStandIn, word));
     words.push_back(word);
-    argv.push_back(dir.write(word + ".cs", text.first));
+    argv.push_back(dir.write("c" + std::to_string(words.size()) + ".cs", text.first));
     expected += "class " + word + "\n" + run;
   }
   if (!mox_test::on_path("mcs") || !mox_test::on_path("mono"))
@@ -171,6 +213,29 @@ TEST(AutomatonKeywordNames, CsharpClassNamedAsContextualKeywordTicksLikeTheAutom
   if (!writers_test::run(argv, dir / "mcs.log", "mcs")) return;
   EXPECT_EQ(mox_test::run_program({"mono", dir / "m.exe"}, dir / "run.out"), 0);
   EXPECT_EQ(mox_test::file_text(dir / "run.out"), expected);
+}
+
+// A class named as a contextual keyword is written "@" + keyword where it
+// is declared and constructed, its other names as the writer writes them
+// for any other name, and ticks like the automaton.
+TEST(AutomatonKeywordNames, CsharpClassNamedAsContextualKeywordTicksLikeTheAutomaton) {
+  std::vector<class_name> names;
+  for (const char* word : kContextualKeywords)
+    names.push_back({word, true});
+  check_classes_tick(names);
+}
+
+// Every C# compiler reads __arglist, __makeref, __reftype and __refvalue as
+// keywords where a name is expected: a class so named is written "@" +
+// keyword, as the contextual ones. A class of 503 characters, whose node
+// array's name has 512, the most C# compilers take, is written as it
+// stands. Each ticks like the automaton.
+TEST(AutomatonKeywordNames, CsharpClassNamedAsCompilerKeywordOrAsLongAsAllowedTicks) {
+  check_classes_tick({{"__arglist", true},
+                      {"__makeref", true},
+                      {"__reftype", true},
+                      {"__refvalue", true},
+                      {std::string(503, 'c'), false}});
 }
 
 // A class named as a contextual keyword, with an input or an output of that
@@ -187,6 +252,7 @@ TEST(AutomatonKeywordNames, CsharpClassNamedAsItsFieldIsRefused) {
       {"input await", "await", named_blif(kStandIn, "y", "l", "s")},
       {"output record", "record", named_blif("x", kStandIn, "l", "s")},
       {"input file", "file", named_blif(kStandIn, "y", "l", "s")},
+      {"output __refvalue", "__refvalue", named_blif("x", kStandIn, "l", "s")},
   };
   for (const meeting& m : meetings) {
     SCOPED_TRACE(m.label);
@@ -230,19 +296,60 @@ struct trial {
   std::string refusal;
 };
 
-// Each trial is written once with the stand-in and once with the word: a
+// The automaton's BLIF text with the stand-in as its input, its output,
+// its local or its register, or in no place.
+struct places {
+  std::string in = named_blif(kStandIn, "y", "l", "s");
+  std::string out = named_blif("x", kStandIn, "l", "s");
+  std::string local = named_blif("x", "y", kStandIn, "s");
+  std::string reg = named_blif("x", "y", "l", kStandIn);
+  std::string plain = named_blif("x", "y", "l", "s");
+};
+
+// A trial is written once with the stand-in and once with the word: a
 // written text is the stand-in's with the word in its place and the
 // compiler takes it; a refused one leaves both streams empty, and the
-// compiler refuses the text the writer would have written.
+// compiler refuses the text the writer would have written. The compiler is
+// left out where it is not installed.
+void check_trial(const trial& t) {
+  SCOPED_TRACE(t.label);
+  const auto a = writers_test::load_text(t.text);
+  ASSERT_TRUE(a);
+  const written stand_in = write(t.write, *a, t.p);
+  ASSERT_EQ(stand_in.err, "");
+  const auto named = writers_test::load_text(substitute_string(t.text, kStandIn, t.word));
+  ASSERT_TRUE(named);
+  const written text = write(t.write, *named, substitute_string(t.p, kStandIn, t.word));
+  const written meant = with_word(stand_in, t.word);
+  if (t.refusal.empty()) {
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.first, meant.first);
+    EXPECT_EQ(text.second, meant.second);
+  } else {
+    EXPECT_EQ(text.err, t.refusal);
+    EXPECT_EQ(text.first, "");
+    EXPECT_EQ(text.second, "");
+  }
+  if (t.compile == compile_systemc && !mox_test::file_exists("/usr/include/systemc.h")) return;
+  if (!mox_test::on_path(t.compiler)) return;
+  // Whether the compiler takes the text, as expected.
+  const auto taken = [&](const written& code, bool expected) {
+    scratch_dir dir;
+    EXPECT_EQ(t.compile(dir, code) == 0, expected)
+        << mox_test::file_text(dir / (std::string(t.compiler) + ".log"));
+  };
+  // The stand-in's text compiles, so the word alone makes the refusal.
+  if (!t.refusal.empty()) taken(stand_in, true);
+  taken(meant, t.refusal.empty());
+}
+
 TEST(AutomatonKeywordNames, NamesAreRefusedExactlyWhereTheCompilerRefusesThem) {
   const std::string typeof_refused_systemc =
       "SYSTEMC_put: signal \"typeof\" cannot be spelled \"typeof\" in SystemC\n";
   const std::string typeof_refused_arduino =
       "INO_put_grafcet: signal \"typeof\" cannot be spelled \"typeof\" in C\n";
   const std::string zq = kStandIn;
-  const std::string in = named_blif(zq, "y", "l", "s"), out = named_blif("x", zq, "l", "s"),
-                    local = named_blif("x", "y", zq, "s"), reg = named_blif("x", "y", "l", zq),
-                    plain = named_blif("x", "y", "l", "s");
+  const auto [in, out, local, reg, plain] = places();
   const trial trials[] = {
       {"SystemC input", "typeof", in, "m", kSystemc, "g++", compile_systemc,
        typeof_refused_systemc},
@@ -297,37 +404,83 @@ TEST(AutomatonKeywordNames, NamesAreRefusedExactlyWhereTheCompilerRefusesThem) {
     all.push_back(
         {"Arduino pulse output " + word, word, out, "m", kArduino, "g++", compile_sketch, ""});
   }
-  for (const trial& t : all) {
-    SCOPED_TRACE(t.label);
-    const auto a = writers_test::load_text(t.text);
-    ASSERT_TRUE(a);
-    const written stand_in = write(t.write, *a, t.p);
-    ASSERT_EQ(stand_in.err, "");
-    const auto named = writers_test::load_text(substitute_string(t.text, zq, t.word));
-    ASSERT_TRUE(named);
-    const written text = write(t.write, *named, substitute_string(t.p, zq, t.word));
-    const written meant = with_word(stand_in, t.word);
-    if (t.refusal.empty()) {
-      EXPECT_EQ(text.err, "");
-      EXPECT_EQ(text.first, meant.first);
-      EXPECT_EQ(text.second, meant.second);
-    } else {
-      EXPECT_EQ(text.err, t.refusal);
-      EXPECT_EQ(text.first, "");
-      EXPECT_EQ(text.second, "");
-    }
-    if (t.compile == compile_systemc && !mox_test::file_exists("/usr/include/systemc.h")) continue;
-    if (!mox_test::on_path(t.compiler)) continue;
-    // Whether the compiler takes the text, as expected.
-    const auto taken = [&](const written& code, bool expected) {
-      scratch_dir dir;
-      EXPECT_EQ(t.compile(dir, code) == 0, expected)
-          << mox_test::file_text(dir / (std::string(t.compiler) + ".log"));
-    };
-    // The stand-in's text compiles, so the word alone makes the refusal.
-    if (!t.refusal.empty()) taken(stand_in, true);
-    taken(meant, t.refusal.empty());
+  for (const trial& t : all)
+    check_trial(t);
+}
+
+// A class named System would hide the namespace its text imports, "using
+// System;"; C# compilers take no name of more than 512 characters, the
+// names the writer makes of a signal or of the class's name included.
+TEST(AutomatonKeywordNames, CsharpNamesAreRefusedExactlyWhereMcsRefusesThem) {
+  const std::string zq = kStandIn;
+  const auto refused = [](const std::string& described, const std::string& spelling) {
+    return "CSHARP_put: " + described + " cannot be spelled \"" + spelling + "\" in C#\n";
+  };
+  const auto signal = [](const std::string& name) { return "signal \"" + name + "\""; };
+  const auto generated = [](const std::string& name) {
+    return "the generated name \"" + name + "\"";
+  };
+  // A name of n characters.
+  const auto named = [](size_t n) { return std::string(n, 'c'); };
+  const auto [in, out, local, reg, plain] = places();
+  // The node arrays of classes of 509 and 504 characters.
+  const std::string array_518 = named(509) + "_def_node", array_513 = named(504) + "_def_node";
+  const trial trials[] = {
+      {"class System", "System", plain, zq, kCsharp, "mcs", compile_csharp,
+       refused(generated("System"), "System")},
+      {"class system", "system", plain, zq, kCsharp, "mcs", compile_csharp, ""},
+      {"class of 509 characters", named(509), plain, zq, kCsharp, "mcs", compile_csharp,
+       refused(generated(array_518), array_518)},
+      {"class of 504 characters", named(504), plain, zq, kCsharp, "mcs", compile_csharp,
+       refused(generated(array_513), array_513)},
+      {"class of 503 characters", named(503), plain, zq, kCsharp, "mcs", compile_csharp, ""},
+  };
+  std::vector<trial> all(std::begin(trials), std::end(trials));
+  // The longest signal of each place whose names are all taken, and one
+  // character more; prefix makes the longest of its names: "P_" + input,
+  // "GS_" + output, "m_" + local or register.
+  struct limit {
+    std::string place, text, prefix;
+    size_t longest;
+  };
+  for (const limit& l : {limit{"input", in, "P_", 510}, limit{"output", out, "GS_", 509},
+                         limit{"local", local, "m_", 510}, limit{"register", reg, "m_", 510}}) {
+    const std::string taken = named(l.longest), over = named(l.longest + 1);
+    all.push_back({l.place + " of " + std::to_string(taken.size()) + " characters", taken, l.text,
+                   "m", kCsharp, "mcs", compile_csharp, ""});
+    all.push_back({l.place + " of " + std::to_string(over.size()) + " characters", over, l.text,
+                   "m", kCsharp, "mcs", compile_csharp, refused(signal(over), l.prefix + over)});
   }
+  for (const trial& t : all)
+    check_trial(t);
+}
+
+// avr-g++, the compiler of the classic boards, predefines AVR: an input or
+// a pulse output so named, which the sketch writes alone, is refused; where
+// the sketch writes it with its prefix or a suffix, and names beside it,
+// it compiles. Each text is built for a board with stubs for the calls it
+// makes.
+TEST(AutomatonKeywordNames, SketchNamesAreRefusedExactlyWhereAvrGxxRefusesThem) {
+  const auto [in, out, local, reg, plain] = places();
+  const std::string refused =
+      "INO_put_grafcet: signal \"AVR\" cannot be spelled \"AVR\" in Arduino\n";
+  std::vector<trial> all = {
+      {"input AVR", "AVR", in, "m", kArduino, "avr-g++", compile_avr_sketch, refused},
+      {"pulse output AVR", "AVR", out, "m", kArduino, "avr-g++", compile_avr_sketch, refused},
+      {"level output AVR", "AVR", out, "m", kArduinoLevels, "avr-g++", compile_avr_sketch, ""},
+      {"local AVR", "AVR", local, "m", kArduino, "avr-g++", compile_avr_sketch, ""},
+      {"register AVR", "AVR", reg, "m", kArduino, "avr-g++", compile_avr_sketch, ""},
+  };
+  for (const std::string word : {"avr", "Avr", "AVR_", "AVR8", "xAVR"}) {
+    all.push_back({"input " + word, word, in, "m", kArduino, "avr-g++", compile_avr_sketch, ""});
+    all.push_back(
+        {"pulse output " + word, word, out, "m", kArduino, "avr-g++", compile_avr_sketch, ""});
+  }
+  for (const trial& t : all)
+    check_trial(t);
+  if (!mox_test::on_path("avr-g++"))
+    GTEST_SKIP() << "avr-g++ is not installed (packages gcc-avr and avr-libc): the sketches were "
+                    "written but not built";
 }
 
 }  // namespace
