@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libbdd-dev
   bison flex libfl-dev
   libfltk1.3-dev
-  xvfb xauth xdotool x11-apps strace
+  xvfb xauth xdotool x11-apps strace btrfs-progs
   clang clang-format libclang-rt-14-dev
   mono-mcs ghdl libsystemc-dev texlive-latex-base poppler-utils gcc-avr avr-libc
   texlive-latex-recommended texlive-fonts-recommended texlive-lang-french
