@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <list>
 #include <set>
@@ -91,6 +92,24 @@ int refus_du_systeme(const std::string& chemin, int drapeaux) {
   return vu.empty() || vu == "no identity" ? -1 : std::stoi(vu);
 }
 
+// Runs cas for each of the two files of the chart model, in a sticky
+// folder of its own that every user may write, with the kernel's setting
+// fs.<reglage> on for the while; skips the test where it cannot be set.
+void dans_un_dossier_collant(
+    const std::string& reglage,
+    const std::function<void(const ecrivain&, const dossier_commun&)>& cas) {
+  if (geteuid() != 0) GTEST_SKIP() << "taking other identities and setting the kernel need root";
+  const reglage_du_noyau regle(reglage, "1");
+  if (!regle.pris()) GTEST_SKIP() << "fs." << reglage << " cannot be set here";
+  for (const ecrivain& e : ecrivains) {
+    SCOPED_TRACE(*e.suffixe ? "drawing" : "chart");
+    dossier_commun dir;
+    if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
+    ASSERT_EQ(chmod(dir.path().c_str(), 01777), 0);
+    cas(e, dir);
+  }
+}
+
 // In a sticky folder that every user may write, another user has put, at
 // the name where the saver saves a new chart, an empty file that everyone
 // may write. Where the system refuses any program to open such a file with
@@ -98,15 +117,8 @@ int refus_du_systeme(const std::string& chemin, int drapeaux) {
 // file stays empty: the other user reads nothing of the chart. Both files
 // of the chart model are saved so.
 TEST(SaveRules, AFileAnotherUserPutInAStickyFolderIsNotWritten) {
-  if (geteuid() != 0) GTEST_SKIP() << "taking other identities and setting the kernel need root";
-  const reglage_du_noyau regle("protected_regular", "1");
-  if (!regle.pris()) GTEST_SKIP() << "fs.protected_regular cannot be set here";
   const tpen_fichier f = un_chart();
-  for (const ecrivain& e : ecrivains) {
-    SCOPED_TRACE(*e.suffixe ? "drawing" : "chart");
-    dossier_commun dir;
-    if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
-    ASSERT_EQ(chmod(dir.path().c_str(), 01777), 0);
+  dans_un_dossier_collant("protected_regular", [&](const ecrivain& e, const dossier_commun& dir) {
     const std::string cible = dir / (std::string("c.gt") + e.suffixe);
     ASSERT_EQ(dans_un_enfant([&] {
                 if (!devient(kAutre, kGroupesDeLAutre)) return "no identity";
@@ -124,7 +136,7 @@ TEST(SaveRules, AFileAnotherUserPutInAStickyFolderIsNotWritten) {
     EXPECT_EQ(info.st_uid, kAutre);
     EXPECT_EQ(info.st_size, 0);
     EXPECT_EQ(entrees(dir.path()), std::set<std::string>{"c.gt" + std::string(e.suffixe)});
-  }
+  });
 }
 
 // In a sticky folder that every user may write, another user has put, at
@@ -133,15 +145,8 @@ TEST(SaveRules, AFileAnotherUserPutInAStickyFolderIsNotWritten) {
 // program, the save does not follow it either: it is refused, and the
 // private file keeps its text. Both files of the chart model are saved so.
 TEST(SaveRules, ALinkAnotherUserPutInAStickyFolderIsNotFollowed) {
-  if (geteuid() != 0) GTEST_SKIP() << "taking other identities and setting the kernel need root";
-  const reglage_du_noyau regle("protected_symlinks", "1");
-  if (!regle.pris()) GTEST_SKIP() << "fs.protected_symlinks cannot be set here";
   const tpen_fichier f = un_chart();
-  for (const ecrivain& e : ecrivains) {
-    SCOPED_TRACE(*e.suffixe ? "drawing" : "chart");
-    dossier_commun dir;
-    if (dir.path().empty()) GTEST_SKIP() << kHorsDAtteinte;
-    ASSERT_EQ(chmod(dir.path().c_str(), 01777), 0);
+  dans_un_dossier_collant("protected_symlinks", [&](const ecrivain& e, const dossier_commun& dir) {
     const std::string prive = dir.write("private", "private text");
     ASSERT_EQ(chown(prive.c_str(), kSauveur, kGroupesDuSauveur[0]), 0);
     ASSERT_EQ(chmod(prive.c_str(), 0600), 0);
@@ -162,7 +167,7 @@ TEST(SaveRules, ALinkAnotherUserPutInAStickyFolderIsNotFollowed) {
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ(entrees(dir.path()),
               (std::set<std::string>{"c.gt" + std::string(e.suffixe), "private"}));
-  }
+  });
 }
 
 // A chart of mode 0444 is refused to its owner, whether he is in its group
