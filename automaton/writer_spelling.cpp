@@ -221,7 +221,8 @@ bool systemc_accepts(const std::string& s) {
   return gnu_cxx_accepts(s) && !systemc_header_name(s);
 }
 
-// The longest name C# compilers take, "@" not counted.
+// The longest name C# compilers take; a keyword spelled "@" + keyword is
+// always shorter.
 constexpr size_t kCsharpLongest = 512;
 
 // "@" only before a keyword; a contextual keyword is a name as it stands
@@ -229,8 +230,7 @@ constexpr size_t kCsharpLongest = 512;
 // reserved one or one of the compilers' own is not; no name longer than
 // the compilers take.
 bool csharp_accepts(const std::string& s) {
-  if (!s.empty() && s[0] == '@')
-    return csharp_keyword(s.substr(1)) && s.size() - 1 <= kCsharpLongest;
+  if (!s.empty() && s[0] == '@') return csharp_keyword(s.substr(1));
   return c_like(s) && s.size() <= kCsharpLongest && kCsharpReserved.count(s) == 0 &&
          kCsharpCompilerKeywords.count(s) == 0;
 }
