@@ -43,11 +43,16 @@ function(mox_grammar target)
   target_sources(${target} PRIVATE ${FLEX_${scanner_target}_OUTPUTS})
 endfunction()
 
-# mox_test(<name> SOURCES <files...> [LIBS <targets...>] [GUI])
+# mox_test(<name> SOURCES <files...> [LIBS <targets...>] [GUI]
+#          [APART <gtest filter> PROPERTIES <property> <value>...])
 # A GoogleTest binary registered test by test in CTest. GUI tests need a
 # display (the test script runs CTest under Xvfb) and never run two at once.
+# The tests that the APART filter names (positive patterns only, joined by
+# ':') take the PROPERTIES given on top of the common ones, a later value
+# replacing an earlier one: how many processors a test that runs compilers
+# keeps busy, the resource it must not share, the time it needs.
 function(mox_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "APART" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -59,8 +64,23 @@ function(mox_test name)
   if(ARG_GUI)
     list(APPEND props RESOURCE_LOCK display LABELS gui)
   endif()
+  set(rest)
+  if(ARG_APART)
+    if(ARG_APART MATCHES "-")
+      message(FATAL_ERROR "mox_test(${name}): APART takes positive patterns only")
+    endif()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      TEST_FILTER ${ARG_APART}
+      PROPERTIES ${props} ${ARG_PROPERTIES})
+    set(rest TEST_FILTER "-${ARG_APART}")
+  elseif(ARG_PROPERTIES)
+    message(FATAL_ERROR "mox_test(${name}): PROPERTIES go with an APART filter")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    ${rest}
     PROPERTIES ${props})
 endfunction()
