@@ -698,7 +698,8 @@ bool retarde_ses_appels(const std::string& appels) {
 // round, each round in a chart of its own; each saver is held a while
 // before each change of a file's length, between the writing of its text
 // and the end of its save. The saves take turns: every chart ends
-// holding one of the two texts whole, and every save is made.
+// holding one of the two texts whole, and every save is made. A saver
+// that dies or stalls fails the test within seconds, naming the round.
 TEST(SafeSave, TwoCollaboratorsSavingAtOnceTakeTurns) {
   if (geteuid() != 0) GTEST_SKIP() << "taking other identities and giving files away need root";
   if (!mox_test::on_path("strace")) GTEST_SKIP() << "strace is not installed";
@@ -717,39 +718,50 @@ TEST(SafeSave, TwoCollaboratorsSavingAtOnceTakeTurns) {
     ASSERT_TRUE(chart_partage(dir / ("c" + std::to_string(i) + ".gt"), "old text",
                               acl_de_1002(6, 6, 6, 6, 0), 0660, false));
   }
-  // The round each saver has reached, shared by the two processes.
+  // The round each saver has reached, shared by the three processes.
   void* partage = mmap(nullptr, 2 * sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(partage, MAP_FAILED);
   std::atomic<int>* tours = new (partage) std::atomic<int>[2] {};
   const tpen_fichier* charts[] = {long_chart.get(), &court};
   const personne* savers[] = {&kNomme, &kMembre};
-  std::string issues[2];
+  // How long a saver waits for the other to start a round, and how long
+  // the test waits for either to move on.
+  constexpr auto kRendezVous = std::chrono::seconds(10);
+  constexpr auto kPatience = std::chrono::seconds(15);
   const auto sauve = [&](int moi) {
-    issues[moi] = dans_un_enfant([&] {
-      if (!retarde_ses_appels("ftruncate")) return std::string("not followed");
-      if (!devient(savers[moi]->uid, savers[moi]->groupes)) return std::string("no identity");
-      mox_test::stream_capture sortie(std::cout), erreurs;
-      int faites = 0;
-      std::string refus;
-      for (int i = 0; i < kTours; ++i) {
-        // Both saves of a round start together.
-        tours[moi] = i + 1;
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (tours[1 - moi] < i + 1 && std::chrono::steady_clock::now() < fin)
-          std::this_thread::yield();
-        std::string erreur;
-        if (e.ecrit(*charts[moi], dir / ("c" + std::to_string(i) + ".gt"), &erreur))
-          ++faites;
-        else if (refus.empty())
-          refus = erreur;
+    if (!retarde_ses_appels("ftruncate")) return std::string("not followed");
+    if (!devient(savers[moi]->uid, savers[moi]->groupes)) return std::string("no identity");
+    mox_test::stream_capture sortie(std::cout), erreurs;
+    int faites = 0;
+    std::string refus;
+    for (int i = 0; i < kTours; ++i) {
+      // Both saves of a round start together.
+      tours[moi] = i + 1;
+      const auto fin = std::chrono::steady_clock::now() + kRendezVous;
+      while (tours[1 - moi] < i + 1) {
+        if (std::chrono::steady_clock::now() > fin)
+          return "round " + std::to_string(i + 1) + ": the other saver did not start it";
+        std::this_thread::yield();
       }
-      return std::to_string(faites) + " saved " + refus;
-    });
+      std::string erreur;
+      if (e.ecrit(*charts[moi], dir / ("c" + std::to_string(i) + ".gt"), &erreur))
+        ++faites;
+      else if (refus.empty())
+        refus = erreur;
+    }
+    return std::to_string(faites) + " saved " + refus;
   };
-  std::thread l_un(sauve, 0), l_autre(sauve, 1);
-  l_un.join();
-  l_autre.join();
+  // Both started from this one thread: a child of a thread inherits the
+  // locks that another thread held at that instant, and waits on them for
+  // ever.
+  const std::vector<std::string> issues = recueille(
+      {lance_un_enfant([&] { return sauve(0); }), lance_un_enfant([&] { return sauve(1); })},
+      [&] {
+        return "the savers at rounds " + std::to_string(tours[0]) + " and " +
+               std::to_string(tours[1]);
+      },
+      kPatience);
   munmap(partage, 2 * sizeof(std::atomic<int>));
   if (issues[0] == "not followed" || issues[1] == "not followed")
     GTEST_SKIP() << "strace could not follow the save";

@@ -4,7 +4,10 @@
 #ifndef TESTS_GRAFCET_GT_SAVE_SUPPORT_H
 #define TESTS_GRAFCET_GT_SAVE_SUPPORT_H
 
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,11 +115,21 @@ class dossier_commun {
 // dossier_commun has no path.
 constexpr char kHorsDAtteinte[] = "no temporary folder that every user may reach";
 
-// Runs travail in a child process; answers what it gave, "" when the child
-// did not end by itself.
-inline std::string dans_un_enfant(const std::function<std::string()>& travail) {
+// A child process that writes what its work gave into a pipe, and the end
+// of the pipe its parent reads.
+struct enfant_lance {
+  pid_t pid = -1;
+  int sortie = -1;
+};
+
+// Forks a child that runs travail and writes what it gave, into a pipe that
+// the programs it starts do not keep open; pid is -1 when
+// it could not. A fork copies only the calling thread, and a lock another
+// thread holds stays held in the child: call it only where no other thread
+// of the process runs.
+inline enfant_lance lance_un_enfant(const std::function<std::string()>& travail) {
   int tube[2];
-  if (pipe(tube) != 0) return "";
+  if (pipe2(tube, O_CLOEXEC) != 0) return {};
   const pid_t enfant = fork();
   if (enfant == 0) {
     close(tube[0]);
@@ -129,17 +143,77 @@ inline std::string dans_un_enfant(const std::function<std::string()>& travail) {
     _exit(0);
   }
   close(tube[1]);
-  std::string lu;
+  if (enfant < 0) {
+    close(tube[0]);
+    return {};
+  }
+  return {enfant, tube[0]};
+}
+
+// What each child gave, read together until every one has closed its pipe;
+// "" for a child that did not end by itself with status 0. progres, when
+// given, tells how far the children have come: where its answer stays the
+// same for `patience`, the children still running are killed, and each
+// answers "stalled: " + that answer.
+inline std::vector<std::string> recueille(
+    const std::vector<enfant_lance>& enfants, const std::function<std::string()>& progres = nullptr,
+    std::chrono::milliseconds patience = std::chrono::milliseconds(0)) {
+  std::vector<std::string> lus(enfants.size());
+  std::vector<bool> ouverts(enfants.size()), bloques(enfants.size());
+  for (std::size_t i = 0; i < enfants.size(); ++i)
+    ouverts[i] = enfants[i].pid > 0;
+  std::string vu = progres ? progres() : "";
+  auto depuis = std::chrono::steady_clock::now();
   char bloc[4096];
-  for (ssize_t n; enfant > 0 && (n = read(tube[0], bloc, sizeof bloc)) != 0;) {
-    if (n > 0) lu.append(bloc, static_cast<std::size_t>(n));
-    if (n < 0 && errno != EINTR) break;
+  for (;;) {
+    std::vector<pollfd> attendus;
+    std::vector<std::size_t> qui;
+    for (std::size_t i = 0; i < enfants.size(); ++i) {
+      if (!ouverts[i]) continue;
+      attendus.push_back({enfants[i].sortie, POLLIN, 0});
+      qui.push_back(i);
+    }
+    if (attendus.empty()) break;
+    if (poll(attendus.data(), attendus.size(), progres ? 100 : -1) < 0 && errno != EINTR) break;
+    for (std::size_t k = 0; k < attendus.size(); ++k) {
+      if (attendus[k].revents == 0) continue;
+      const std::size_t i = qui[k];
+      const ssize_t n = read(enfants[i].sortie, bloc, sizeof bloc);
+      if (n > 0) lus[i].append(bloc, static_cast<std::size_t>(n));
+      if (n == 0 || (n < 0 && errno != EINTR)) ouverts[i] = false;
+    }
+    if (!progres) continue;
+    const std::string maintenant = progres();
+    if (maintenant != vu) {
+      vu = maintenant;
+      depuis = std::chrono::steady_clock::now();
+    } else if (std::chrono::steady_clock::now() - depuis > patience) {
+      for (std::size_t i = 0; i < enfants.size(); ++i) {
+        if (!ouverts[i]) continue;
+        kill(enfants[i].pid, SIGKILL);
+        bloques[i] = true;
+        ouverts[i] = false;
+      }
+    }
   }
-  close(tube[0]);
-  int etat = 0;
-  while (enfant > 0 && waitpid(enfant, &etat, 0) < 0 && errno == EINTR) {
+  for (std::size_t i = 0; i < enfants.size(); ++i) {
+    if (enfants[i].pid <= 0) continue;
+    close(enfants[i].sortie);
+    int etat = 0;
+    while (waitpid(enfants[i].pid, &etat, 0) < 0 && errno == EINTR) {
+    }
+    if (bloques[i])
+      lus[i] = "stalled: " + vu;
+    else if (!WIFEXITED(etat) || WEXITSTATUS(etat) != 0)
+      lus[i].clear();
   }
-  return enfant > 0 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0 ? lu : "";
+  return lus;
+}
+
+// Runs travail in a child process; answers what it gave, "" when the child
+// did not end by itself. Only where no other thread of the process runs.
+inline std::string dans_un_enfant(const std::function<std::string()>& travail) {
+  return recueille({lance_un_enfant(travail)})[0];
 }
 
 // Takes the identity uid with groupes (its primary group first), or keeps
