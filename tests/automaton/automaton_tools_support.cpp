@@ -1,12 +1,14 @@
 #include "tests/automaton/automaton_tools_support.h"
 
+#include <signal.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <chrono>
-#include <future>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <sstream>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -208,14 +210,43 @@ std::vector<bdd> starts_that_are_no_cubes(const b_automaton& a, std::uint32_t se
   return starts;
 }
 
-bool ends_within(double seconds, std::function<void()> work) {
-  auto done = std::make_shared<std::promise<void>>();
-  std::future<void> ended = done->get_future();
-  std::thread([work = std::move(work), done] {
-    work();
-    done->set_value();
-  }).detach();
-  return ended.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready;
+namespace {
+
+// What the handler of an overrun writes, made before its timer is armed.
+char g_overrun_message[256];
+std::size_t g_overrun_length = 0;
+
+void on_overrun(int) {
+  const ssize_t written = write(STDERR_FILENO, g_overrun_message, g_overrun_length);
+  static_cast<void>(written);
+  _exit(1);
+}
+
+}  // namespace
+
+void ends_within_processor_time(double seconds, const std::string& what,
+                                const std::function<void()>& work) {
+  std::ostringstream text;
+  text << what << ": still running after " << seconds << " s of processor time\n";
+  const std::string message = text.str();
+  g_overrun_length = std::min(message.size(), sizeof g_overrun_message);
+  std::memcpy(g_overrun_message, message.data(), g_overrun_length);
+  struct sigaction overrun {};
+  overrun.sa_handler = on_overrun;
+  struct sigaction saved {};
+  ASSERT_EQ(sigaction(SIGXCPU, &overrun, &saved), 0);
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGXCPU;
+  timer_t timer{};
+  ASSERT_EQ(timer_create(CLOCK_THREAD_CPUTIME_ID, &event, &timer), 0);
+  const auto whole = static_cast<time_t>(seconds);
+  itimerspec limit{};
+  limit.it_value = {whole, static_cast<long>((seconds - static_cast<double>(whole)) * 1e9)};
+  EXPECT_EQ(timer_settime(timer, 0, &limit, nullptr), 0);
+  work();
+  timer_delete(timer);
+  sigaction(SIGXCPU, &saved, nullptr);
 }
 
 }  // namespace automaton_tools_test

@@ -92,10 +92,12 @@ std::vector<named_automaton> automata_of_several_shapes();
 // sets of states drawn from seed.
 std::vector<bdd> starts_that_are_no_cubes(const b_automaton& a, std::uint32_t seed);
 
-// Runs work on a thread of its own; true when it ended within the given
-// seconds. A work that has not ended by then is left running (the test has
-// failed): it must own what it uses.
-bool ends_within(double seconds, std::function<void()> work);
+// Runs work on the calling thread. A work still running after the given
+// seconds of this thread's processor time, which a busy machine does not
+// bring sooner, cannot be stopped halfway: the process writes "<what>: still
+// running after ..." on its standard error and ends with status 1.
+void ends_within_processor_time(double seconds, const std::string& what,
+                                const std::function<void()>& work);
 
 }  // namespace automaton_tools_test
 

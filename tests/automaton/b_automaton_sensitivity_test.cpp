@@ -18,7 +18,7 @@
 namespace {
 
 using automaton_tools_test::all_assignments;
-using automaton_tools_test::ends_within;
+using automaton_tools_test::ends_within_processor_time;
 using automaton_tools_test::random_blif;
 using automaton_tools_test::read_automaton;
 using automaton_tools_test::read_fixture;
@@ -227,7 +227,7 @@ TEST(InputSensitivityByMeaning, ConditionsOfS27AsReadFixItsEquations) {
 
 // The analyses of an automaton as read, whose forest is not dated yet, and
 // of one with a combinational loop, where an equation's value may contradict
-// a literal of the condition: each ends within a second.
+// a literal of the condition: each ends within a second of processor time.
 TEST(InputSensitivityByMeaning, AutomataAsReadAndLoopsEndWithinASecond) {
   std::vector<std::shared_ptr<b_automaton>> subjects;
   subjects.push_back(read_fixture("s27.blif"));
@@ -245,12 +245,10 @@ TEST(InputSensitivityByMeaning, AutomataAsReadAndLoopsEndWithinASecond) {
     const std::shared_ptr<b_automaton> a = subjects[k];
     ASSERT_NE(a, nullptr);
     const long output = 2L * a->nb_state_vars() + a->nb_inputs();
-    EXPECT_TRUE(ends_within(1.0,
-                            [a, output] {
-                              a->old_sensibilite_entrees(a->bdd_etat_init());
-                              a->sensibilite_entrees(a->bdd_etat_init(), output);
-                            }))
-        << "subject " << k;
+    ends_within_processor_time(1.0, "subject " + std::to_string(k), [a, output] {
+      a->old_sensibilite_entrees(a->bdd_etat_init());
+      a->sensibilite_entrees(a->bdd_etat_init(), output);
+    });
   }
 }
 

@@ -11,6 +11,7 @@
 #include "automaton/b_automaton.h"
 #include "equations/Bddexpressionwood.h"
 #include "tests/automaton/blif_test_support.h"
+#include "tests/support/processor_time.h"
 
 namespace {
 
@@ -43,12 +44,13 @@ TEST(TickUndefined, FortyUndefinedPairsTickInUnderTenMilliseconds) {
   a.etat_init(current.data());
   current[2 * static_cast<size_t>(a.nb_state_vars())] = 1;  // the input a
   std::string message;
-  // The best of a few ticks, so that a busy machine cannot fail the test.
-  auto best = std::chrono::steady_clock::duration::max();
+  // The processor time of the best of a few ticks: a busy machine holds the thread back
+  // but adds little to what a tick costs.
+  auto best = std::chrono::nanoseconds::max();
   for (int tick = 0; tick < 5; ++tick) {
-    const auto start = std::chrono::steady_clock::now();
+    const mox_test::processor_stopwatch watch;
     ASSERT_EQ(a.evaluation_etat_suivant(current.data(), 0, next.data(), message), 1) << message;
-    best = std::min(best, std::chrono::steady_clock::now() - start);
+    best = std::min(best, watch.elapsed());
   }
   EXPECT_EQ(next[static_cast<size_t>(a.ident_associe("f"))], 0);
   EXPECT_EQ(next[static_cast<size_t>(a.ident_associe("l00p"))], 2);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "equations_test_support.h"
+#include "tests/support/processor_time.h"
 
 namespace {
 
@@ -299,10 +300,10 @@ TEST_F(EquationWriters, QxaOnReconvergentLogicTakesLinearTime) {
   std::vector<long> codes(rungs.size(), -1);
   codes[0] = 0;
   codes[n] = n;
-  const auto start = std::chrono::steady_clock::now();
+  const mox_test::processor_stopwatch watch;
   std::ostringstream os;
   wood->Put_qxa(os, codes.data(), {0, n}, 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(watch.elapsed(), std::chrono::seconds(5));
   EXPECT_EQ(os.str(), "0 : {}:1, {" + std::to_string(n) + "}:" + std::to_string(n - 1) + ";\n" +
                           std::to_string(n) + " : {0}:" + std::to_string(n) + ", {}:0;\n");
 }
