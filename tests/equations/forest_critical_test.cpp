@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "equations_test_support.h"
 #include "tests/equations/deep_forests.h"
+#include "tests/support/processor_time.h"
 
 using ForestCritical = forest_test;
 
@@ -130,10 +133,10 @@ TEST_F(ForestCritical, ReconvergentLayersCostLinearTime) {
     left = l;
     right = r;
   }
-  const auto start = std::chrono::steady_clock::now();
+  const mox_test::processor_stopwatch watch;
   EXPECT_EQ(wood->down_critical_path(0, 0, 0), kLayers);
   EXPECT_EQ(wood->up_critical_path(wood->Nb_bdd_vars() - 1, 0, 0), kLayers);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(watch.elapsed(), std::chrono::seconds(5));
 }
 
 TEST_F(ForestCritical, LongChainsNeedNoDeepStack) {
@@ -169,9 +172,12 @@ const char kUpWarning[] =
     "WARNING in Bddexpressionwood::up_critical_path():\n"
     "   possible infinite recursion due to a signals cycle\n";
 
-// The critical paths as their definition walks them, one call per chain, on
-// a forest whose cycles run through abstract equations only (nothing there
-// is collapsed). Each warns once per equation it does not descend into.
+// The critical paths as their definition walks them, chain by chain, on a
+// forest whose cycles run through abstract equations only (nothing there is
+// collapsed). Each warns once per equation it does not descend into. The
+// chains from an equation at a given depth, and the equations they do not
+// descend into, are the same wherever the walk comes from: they are walked
+// once.
 struct reference_paths {
   // The readers are worked out once: the forest does not change while the
   // reference walks it.
@@ -187,6 +193,8 @@ struct reference_paths {
 
   const Bddexpression* at(long i) const { return i >= 0 && i < n ? wood.Exp_table()[i] : nullptr; }
   long down(long i, long depth, long w) {
+    const auto known = down_best.find({i, depth});
+    if (known != down_best.end()) return w + known->second;
     long best = 0;
     for (const long u : readers[static_cast<std::size_t>(i)]) {
       if (depth >= n) {
@@ -195,11 +203,14 @@ struct reference_paths {
       }
       best = std::max(best, down(u, depth + 1, at(u)->W));
     }
+    down_best[{i, depth}] = best;
     return w + best;
   }
   long up(long i, long depth, long w) {
     const Bddexpression* e = at(i);
     if (e == nullptr) return w;
+    const auto known = up_best.find({i, depth});
+    if (known != up_best.end()) return w + known->second;
     long best = e->W;
     for (const long d : e->var_dependances) {
       if (at(d) == nullptr) continue;
@@ -209,6 +220,7 @@ struct reference_paths {
       }
       best = std::max(best, up(d, depth + 1, e->W));
     }
+    up_best[{i, depth}] = best;
     return w + best;
   }
 
@@ -217,6 +229,10 @@ struct reference_paths {
   std::vector<std::vector<long>> readers;  // in ascending order of reader
   std::set<long> down_warned;
   std::set<long> up_warned;
+  // The heaviest chain below or above an equation entered at a depth, without the w
+  // given with it.
+  std::map<std::pair<long, long>, long> down_best;
+  std::map<std::pair<long, long>, long> up_best;
 };
 
 std::string repeated(const char* text, std::size_t times) {
@@ -272,10 +288,10 @@ TEST(ForestCriticalCycles, EditingAnEquationOfACycleOfFortyVariablesIsQuick) {
   const std::vector<bdd> vars = deep_forests::new_vars(wood, kVars, "v");
   deep_forests::cyclic_forest(wood, vars);
   const long x = 0, a = kVars - 3;
-  const auto start = std::chrono::steady_clock::now();
+  const mox_test::processor_stopwatch watch;
   stream_capture err(std::cerr);
   wood.Exp_table()[x]->setBddExp(m->Bdd_or(vars[3], vars[a]));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(watch.elapsed(), std::chrono::seconds(5));
   // The down path (before x is a reader of a) stops at a, b and c; each of
   // the two up paths (one per dependency) at x, a, b and c.
   EXPECT_EQ(err.text(), repeated(kDownWarning, 3) + repeated(kUpWarning, 8));
