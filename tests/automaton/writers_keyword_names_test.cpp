@@ -10,6 +10,7 @@
 // sketch.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -65,13 +66,38 @@ int compile_sketch(const scratch_dir& dir, const written& text) {
        "-Wno-unused-but-set-variable", "-x", "c++", sketch},
       dir / "g++.log", true);
 }
+// The warnings of a SystemC module's compilation.
+const std::vector<std::string> kSystemcWarnings = {"-Wall", "-Werror", "-Wno-parentheses",
+                                                   "-Wno-deprecated-declarations",
+                                                   "-Wno-unused-but-set-variable"};
+// A folder with systemc.h precompiled by g++ with the module's warnings,
+// once for all the modules: g++ takes it in place of the header, which it
+// would otherwise read again for every module, and answers the same. The
+// header's name beside it, for the module's second inclusion, leads to the
+// header itself. Empty when it could not be made: the modules then read
+// the header.
+std::string systemc_precompiled() {
+  static const scratch_dir dir;
+  static const bool made = [] {
+    std::vector<std::string> argv = {"g++"};
+    argv.insert(argv.end(), kSystemcWarnings.begin(), kSystemcWarnings.end());
+    argv.insert(argv.end(),
+                {"-x", "c++-header", "/usr/include/systemc.h", "-o", dir / "systemc.h.gch"});
+    std::error_code failed;
+    std::filesystem::create_symlink("/usr/include/systemc.h", dir / "systemc.h", failed);
+    return !failed && mox_test::run_program(argv, dir / "g++.log", true) == 0;
+  }();
+  return made ? dir.path() : "";
+}
 int compile_systemc(const scratch_dir& dir, const written& text) {
   dir.write("m.h", text.second);
   const std::string source = dir.write("m.cpp", text.first);
-  return mox_test::run_program(
-      {"g++", "-fsyntax-only", "-Wall", "-Werror", "-Wno-parentheses",
-       "-Wno-deprecated-declarations", "-Wno-unused-but-set-variable", "-I", dir.path(), source},
-      dir / "g++.log", true);
+  std::vector<std::string> argv = {"g++", "-fsyntax-only"};
+  argv.insert(argv.end(), kSystemcWarnings.begin(), kSystemcWarnings.end());
+  const std::string precompiled = systemc_precompiled();
+  if (!precompiled.empty()) argv.insert(argv.end(), {"-I", precompiled});
+  argv.insert(argv.end(), {"-I", dir.path(), source});
+  return mox_test::run_program(argv, dir / "g++.log", true);
 }
 int compile_csharp(const scratch_dir& dir, const written& text) {
   const std::string source = dir.write("m.cs", text.first);
