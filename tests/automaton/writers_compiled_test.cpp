@@ -239,14 +239,22 @@ TEST(AutomatonCompiled, ArduinoSketchTicksLikeTheAutomaton) {
 
 // ---------------------------------------------------------------- C#
 
-// A driver that sets the input properties, runs Automaton() and prints the
-// registers (read by reflection) and the output properties.
-std::string csharp_driver(const b_automaton& a, const std::string& p,
-                          const std::vector<std::string>& inputs) {
+// A class to check: the case it stands for, its automaton and its name.
+struct csharp_class {
+  std::string label;
+  b_automaton* automaton;
+  std::string p;
+};
+
+// A method of the driver that sets the input properties of a new class p,
+// runs Automaton() over the inputs and writes into the file out, per tick,
+// the registers (read by reflection), a blank and the output properties.
+std::string csharp_run(const b_automaton& a, const std::string& p,
+                       const std::vector<std::string>& inputs, const std::string& method,
+                       const std::string& out) {
   const int n = a.nb_state_vars(), ni = a.nb_inputs();
   std::ostringstream c;
-  c << "using System;\nusing System.Reflection;\nusing System.Text;\n"
-    << "public class Driver {\n  public static void Main() {\n"
+  c << "  static void " << method << "() {\n"
     << "    " << p << " a = new " << p << "();\n"
     << "    string w = \"" << writers_test::joined_inputs(inputs) << "\";\n"
     << "    StringBuilder text = new StringBuilder();\n"
@@ -262,33 +270,68 @@ std::string csharp_driver(const b_automaton& a, const std::string& p,
     << "      text.Append(' ');\n";
   for (int o = 0; o < a.nb_outputs(); ++o)
     c << "      text.Append(a.GS_" << a.nom_output(o) << " ? '1' : '0');\n";
-  c << "      text.Append('\\n');\n    }\n    Console.Write(text.ToString());\n  }\n}\n";
+  c << "      text.Append('\\n');\n    }\n"
+    << "    File.WriteAllText(\"" << out << "\", text.ToString());\n  }\n";
   return c.str();
 }
 
-// Compiles the class of the automaton, named p, with its driver and runs it
-// over random inputs against the automaton's own run.
-void check_csharp_class(b_automaton& a, const std::string& p = "m") {
+// Compiles the classes together with one driver and runs them, each over
+// random inputs against its automaton's own run.
+void check_csharp_assembly(const std::vector<const csharp_class*>& classes) {
   scratch_dir dir;
-  std::ostringstream cs;
-  a.CSHARP_put(cs, 0, p);
-  const auto inputs = writers_test::random_inputs(a, kTicks, 13);
-  const std::string source = dir.write(p + ".cs", cs.str());
-  const std::string driver = dir.write("driver.cs", csharp_driver(a, p, inputs));
-  const std::string exe = dir / "m.exe";
-  if (!run({"mcs", "-nologo", "-warn:0", "-out:" + exe, source, driver}, dir / "mcs.log", "mcs"))
-    return;
-  EXPECT_EQ(mox_test::run_program({"mono", exe}, dir / "run.out"), 0);
-  EXPECT_EQ(file_text(dir / "run.out"), writers_test::expected_run(a, inputs));
+  std::vector<std::string> argv = {"mcs", "-nologo", "-warn:0", "-out:" + (dir / "m.exe")};
+  std::vector<std::vector<std::string>> inputs;
+  std::string sources, methods, calls;
+  for (const csharp_class* c : classes) {
+    const std::string k = std::to_string(inputs.size());
+    std::ostringstream cs;
+    c->automaton->CSHARP_put(cs, 0, c->p);
+    argv.push_back(dir.write("c" + k + ".cs", cs.str()));
+    sources += "\n  c" + k + ".cs: " + c->label;
+    inputs.push_back(writers_test::random_inputs(*c->automaton, kTicks, 13));
+    methods +=
+        csharp_run(*c->automaton, c->p, inputs.back(), "Run" + k, dir / ("run" + k + ".out"));
+    calls += "    Run" + k + "();\n";
+  }
+  argv.push_back(dir.write("driver.cs",
+                           "using System;\nusing System.IO;\nusing System.Reflection;\n"
+                           "using System.Text;\npublic class Driver {\n" +
+                               methods + "  public static void Main() {\n" + calls + "  }\n}\n"));
+  if (!run(argv, dir / "mcs.log", "With the classes" + sources + "\nmcs")) return;
+  EXPECT_EQ(mox_test::run_program({"mono", dir / "m.exe"}, dir / "mono.log", true), 0)
+      << file_text(dir / "mono.log");
+  for (size_t k = 0; k < classes.size(); ++k) {
+    SCOPED_TRACE(classes[k]->label);
+    EXPECT_EQ(file_text(dir / ("run" + std::to_string(k) + ".out")),
+              writers_test::expected_run(*classes[k]->automaton, inputs[k]));
+  }
+}
+
+// Checks each class as check_csharp_assembly does. Classes of different
+// names share an assembly, mcs taking most of its time to start: a class
+// goes to the first assembly without a class of its name.
+void check_csharp_classes(const std::vector<csharp_class>& classes) {
+  std::vector<std::vector<const csharp_class*>> assemblies;
+  for (const csharp_class& c : classes) {
+    const auto named = [&](const csharp_class* other) { return other->p == c.p; };
+    auto free = std::find_if(assemblies.begin(), assemblies.end(), [&](const auto& members) {
+      return std::none_of(members.begin(), members.end(), named);
+    });
+    if (free == assemblies.end()) free = assemblies.emplace(assemblies.end());
+    free->push_back(&c);
+  }
+  for (const auto& members : assemblies)
+    check_csharp_assembly(members);
 }
 
 TEST(AutomatonCompiled, CsharpClassTicksLikeTheAutomaton) {
   if (!mox_test::on_path("mcs") || !mox_test::on_path("mono"))
     GTEST_SKIP() << "mcs and mono are not installed";
-  for (subject& s : subjects()) {
-    SCOPED_TRACE(s.label);
-    check_csharp_class(*s.automaton);
-  }
+  std::vector<subject> all = subjects();
+  std::vector<csharp_class> classes;
+  for (subject& s : all)
+    classes.push_back({s.label, s.automaton.get(), "m"});
+  check_csharp_classes(classes);
 }
 
 // Inputs and outputs named as C# keywords are fields written "@" + name.
@@ -299,7 +342,7 @@ TEST(AutomatonCompiled, CsharpClassWithKeywordNamesTicksLikeTheAutomaton) {
       ".model kw\n.inputs int value\n.outputs class bool\n.latch n string 0\n"
       ".names int string n\n10 1\n01 1\n.names n value class\n11 1\n"
       ".names class int bool\n0- 1\n-1 1\n.end\n");
-  check_csharp_class(*a);
+  check_csharp_classes({{"keywords", a.get(), "m"}});
 }
 
 // ---------------------------------------------------------------- VHDL
@@ -760,6 +803,7 @@ TEST(AutomatonCompiled, NamesAreRefusedOrCompiled) {
       {"long names", named_blif(std::string(510, 'i'), std::string(509, 'o'), "l", "s"), "b", {}});
   std::vector<std::unique_ptr<b_automaton>> owned;
   std::vector<systemc_module> modules;
+  std::vector<csharp_class> classes;
   for (const named& c : cases) {
     SCOPED_TRACE(c.label);
     owned.push_back(writers_test::load_text(c.text));
@@ -794,12 +838,12 @@ TEST(AutomatonCompiled, NamesAreRefusedOrCompiled) {
       if (w == 1 && mox_test::on_path("g++")) {
         EXPECT_EQ(run_sketch(a, c.p, inputs, dir), expected);
       }
-      if (w == 2 && mox_test::on_path("mcs") && mox_test::on_path("mono"))
-        check_csharp_class(a, c.p);
+      if (w == 2) classes.push_back({c.label, &a, c.p});
       if (w == 3 && mox_test::on_path("ghdl")) check_vhdl_entity(a, c.p);
       if (w == 4) modules.push_back({&a, c.p, inputs});
     }
   }
+  if (mox_test::on_path("mcs") && mox_test::on_path("mono")) check_csharp_classes(classes);
   if (systemc_installed()) check_systemc_modules(modules, random_schedule(40, 0, 31));
 }
 
