@@ -151,7 +151,8 @@ inline enfant_lance lance_un_enfant(const std::function<std::string()>& travail)
 }
 
 // What each child gave, read together until every one has closed its pipe;
-// "" for a child that did not end by itself with status 0. progres, when
+// "" for a child that did not end by itself with status 0 (or that was
+// ended because its pipe could no longer be watched). progres, when
 // given, tells how far the children have come: where its answer stays the
 // same for `patience`, the children still running are killed, and each
 // answers "stalled: " + that answer.
@@ -174,7 +175,12 @@ inline std::vector<std::string> recueille(
       qui.push_back(i);
     }
     if (attendus.empty()) break;
-    if (poll(attendus.data(), attendus.size(), progres ? 100 : -1) < 0 && errno != EINTR) break;
+    if (poll(attendus.data(), attendus.size(), progres ? 100 : -1) < 0 && errno != EINTR) {
+      // Nothing more can be read: the children still running are ended.
+      for (const std::size_t i : qui)
+        kill(enfants[i].pid, SIGKILL);
+      break;
+    }
     for (std::size_t k = 0; k < attendus.size(); ++k) {
       if (attendus[k].revents == 0) continue;
       const std::size_t i = qui[k];
