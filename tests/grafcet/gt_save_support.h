@@ -165,6 +165,15 @@ inline std::vector<std::string> recueille(
     ouverts[i] = enfants[i].pid > 0;
   std::string vu = progres ? progres() : "";
   auto depuis = std::chrono::steady_clock::now();
+  // Kills the children still running, which are then no longer read.
+  const auto arrete = [&](bool bloque) {
+    for (std::size_t i = 0; i < enfants.size(); ++i) {
+      if (!ouverts[i]) continue;
+      kill(enfants[i].pid, SIGKILL);
+      bloques[i] = bloque;
+      ouverts[i] = false;
+    }
+  };
   char bloc[4096];
   for (;;) {
     std::vector<pollfd> attendus;
@@ -176,10 +185,8 @@ inline std::vector<std::string> recueille(
     }
     if (attendus.empty()) break;
     if (poll(attendus.data(), attendus.size(), progres ? 100 : -1) < 0 && errno != EINTR) {
-      // Nothing more can be read: the children still running are ended.
-      for (const std::size_t i : qui)
-        kill(enfants[i].pid, SIGKILL);
-      break;
+      arrete(false);  // nothing more can be read
+      continue;
     }
     for (std::size_t k = 0; k < attendus.size(); ++k) {
       if (attendus[k].revents == 0) continue;
@@ -194,12 +201,7 @@ inline std::vector<std::string> recueille(
       vu = maintenant;
       depuis = std::chrono::steady_clock::now();
     } else if (std::chrono::steady_clock::now() - depuis > patience) {
-      for (std::size_t i = 0; i < enfants.size(); ++i) {
-        if (!ouverts[i]) continue;
-        kill(enfants[i].pid, SIGKILL);
-        bloques[i] = true;
-        ouverts[i] = false;
-      }
+      arrete(true);
     }
   }
   for (std::size_t i = 0; i < enfants.size(); ++i) {
